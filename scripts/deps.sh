@@ -1,0 +1,20 @@
+# Sourced by test.sh and run.sh: makes sure the Debian packages the build needs are there.
+# As root it installs what is missing; otherwise it names the missing packages and stops.
+z2_packages=(g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+             shared-mime-info clang xvfb xauth)
+
+z2_ensure_packages() {
+    local missing=() p
+    for p in "${z2_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
