@@ -1,0 +1,116 @@
+#include "app/caption_table.h"
+#include "app/language_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace z2 {
+namespace {
+
+// A two-language list shaped like the hint tables: entry 0 is empty.
+const std::vector<std::string_view> kRussian{"", "Огонь\r\nЖжёт", "Вода", "Вода"};
+const std::vector<std::string_view> kEnglish{"", "Fire\r\nBurns", "Water", "Sea"};
+
+TEST(TranslateEntry, EqualEntryBecomesTheEntryOfTheCurrentLanguage) {
+    EXPECT_EQ(translateEntry("Огонь\r\nЖжёт", kRussian, kEnglish), "Fire\r\nBurns");
+    EXPECT_EQ(translateEntry("Fire\r\nBurns", kEnglish, kRussian), "Огонь\r\nЖжёт");
+}
+
+TEST(TranslateEntry, FirstEqualEntryWins) {
+    EXPECT_EQ(translateEntry("Вода", kRussian, kEnglish), "Water");
+}
+
+TEST(TranslateEntry, HintEqualToNoEntryStaysUnchanged) {
+    for (std::string_view hint : {"огонь\r\nжжёт", "Огонь", "Вода ", "Fire\r\nBurns"})
+        EXPECT_EQ(translateEntry(hint, kRussian, kEnglish), hint) << hint;
+}
+
+TEST(TranslateEntry, EmptyHintStaysEmpty) {
+    EXPECT_EQ(findEntry(kRussian, ""), 0u);
+    EXPECT_EQ(translateEntry("", kRussian, kEnglish), "");
+    const std::vector<std::string_view> noEmptyEntry{"Вода"};
+    EXPECT_EQ(translateEntry("", noEmptyEntry, noEmptyEntry), "");
+}
+
+TEST(TranslateEntry, ShorterCurrentListIsARangeError) {
+    const std::vector<std::string_view> shorter{""};
+    EXPECT_THROW(translateEntry("Вода", kRussian, shorter), RangeError);
+}
+
+struct ReplaceCase {
+    std::string_view text, from, to, expected;
+
+    friend void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << '"' << c.text << "\" / \"" << c.from << '"'; }
+};
+
+class ReplaceFirstOccurrence : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceFirstOccurrence, ReplacesOnlyTheFirstPlaceLetterCaseAside) {
+    const ReplaceCase& c = GetParam();
+    EXPECT_EQ(replaceFirstOccurrence(c.text, c.from, c.to), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceFirstOccurrence,
+    ::testing::Values(
+        ReplaceCase{"Next level: 1000", "Next level: ", "Следующий уровень: ", "Следующий уровень: 1000"},
+        ReplaceCase{"Следующий уровень: 1000", "Следующий уровень: ", "Next level: ", "Next level: 1000"},
+        ReplaceCase{"A Week 2 Week 3", " Week ", " Недели ", "A Недели 2 Week 3"},
+        ReplaceCase{"NEXT LEVEL: 5", "Next level: ", "Следующий уровень: ", "Следующий уровень: 5"},
+        ReplaceCase{"СЛЕДУЮЩИЙ УРОВЕНЬ: 5", "Следующий уровень: ", "Next level: ", "Next level: 5"},
+        ReplaceCase{"1 Недели 2 недели", " недели", " Week", "1 Week 2 недели"},
+        ReplaceCase{"Герой плывёт", "Next level: ", "Следующий уровень: ", "Герой плывёт"},
+        ReplaceCase{"Текст", "", "X", "Текст"},
+        ReplaceCase{"", "Day", "День", ""}));
+
+TEST(CaptionTable, FamiliesCarryTheNumberOfTheirNameInTheirCaptions) {
+    struct Family {
+        std::size_t firstRow, count;
+        std::string namePrefix, nameSuffix, russianPrefix, russianSuffix, englishPrefix, englishSuffix;
+    };
+    const Family families[] = {
+        {43, 14, "RemoveSlot", "", "Слот ", "", "Slot ", ""},
+        {90, 5, "MagicGuildLevel", "Label", "Уровень ", ":", "Level ", ":"},
+        {100, 5, "MagicLvl", "", "Уровень ", "", "Level ", ""},
+        {108, 14, "ArtSlot", "", "Слот ", ":", "Slot ", ":"},
+        {122, 5, "Army", "", "Слот ", ":", "Slot ", ":"},
+        {133, 8, "SkillLabel", "", "Навык ", ":", "Skill ", ":"},
+    };
+    for (const Family& f : families) {
+        for (std::size_t n = 1; n <= f.count; ++n) {
+            const CaptionRow& row = CaptionTable[f.firstRow + n - 1];
+            const std::string number = std::to_string(n);
+            EXPECT_EQ(row.componentName, f.namePrefix + number + f.nameSuffix);
+            EXPECT_EQ(row.caption(0), f.russianPrefix + number + f.russianSuffix);
+            EXPECT_EQ(row.caption(1), f.englishPrefix + number + f.englishSuffix);
+        }
+    }
+}
+
+TEST(CaptionTable, RowsStandInTheirPlaces) {
+    EXPECT_EQ(CaptionTable[0].componentName, "GameFilePath");
+    EXPECT_EQ(CaptionTable[59].componentName, "HeroPrimarySkillsTab");
+    EXPECT_EQ(CaptionTable[59].caption(1), "Summary");
+    EXPECT_EQ(CaptionTable[61].caption(1), "Skills");
+    EXPECT_EQ(CaptionTable[105].componentName, "MagicLvl0");
+    EXPECT_EQ(CaptionTable[147].componentName, "StatPageHeroLevelLabel");
+    EXPECT_EQ(CaptionTable[156].componentName, "BarriersTeamsVisitLabel");
+    EXPECT_EQ(CaptionTable[156].caption(0), "Посещение палаток Игроками");
+}
+
+TEST(MsgAttackDefenceExceed, EmptyLineFollowsTheFirstAndTheFourthLine) {
+    EXPECT_EQ(MsgAttackDefenceExceed.en.rfind("Attack/Defence points exceedance\r\n\nAn Attack", 0), 0u);
+    for (int lang : {0, 1}) {
+        const std::string& text = MsgAttackDefenceExceed.in(lang);
+        std::vector<std::string> separators;
+        for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+            separators.push_back(text.substr(at, text[at + 2] == '\n' ? 3 : 2));
+        EXPECT_EQ(separators, (std::vector<std::string>{"\r\n\n", "\r\n", "\r\n", "\r\n\n"})) << lang;
+    }
+}
+
+}  // namespace
+}  // namespace z2
