@@ -1,0 +1,61 @@
+#include "platform/component_registry.h"
+
+#include "savegame/errors.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+namespace z2 {
+
+namespace {
+constexpr const char* kTagProperty = "Tag";
+}
+
+int tagOf(const QObject* component) {
+    return component->property(kTagProperty).toInt();
+}
+
+void setTag(QObject* component, int tag) {
+    component->setProperty(kTagProperty, tag);
+}
+
+void ComponentRegistry::add(QObject* component, Kind kind) {
+    const QString name = component->objectName();
+    if (kinds_.contains(component))
+        throw EditorError("Component registered twice: " + name.toStdString());
+    if (!name.isEmpty()) {
+        if (byName_.contains(name))
+            throw EditorError("A component named " + name.toStdString() + " already exists");
+        byName_.insert(name, component);
+    }
+    components_.push_back({component, kind, name});
+    kinds_.insert(component, kind);
+    connect(component, &QObject::destroyed, this, [this, component] { forget(component); });
+}
+
+QObject* ComponentRegistry::find(const QString& name) const {
+    return byName_.value(name, nullptr);
+}
+
+Kind ComponentRegistry::kindOf(const QObject* component) const {
+    const auto found = kinds_.constFind(component);
+    if (found == kinds_.constEnd()) throw EditorError("Not a registered component");
+    return *found;
+}
+
+void ComponentRegistry::missing(const QString& name) {
+    throw EditorError("No component named " + name.toStdString() + " of the expected class");
+}
+
+void ComponentRegistry::forget(QObject* component) {
+    // Run-time controls are freed last first, so search from the back.
+    const auto found = std::find_if(components_.rbegin(), components_.rend(),
+                                    [component](const Component& c) { return c.object == component; });
+    if (found == components_.rend()) return;
+    if (!found->name.isEmpty()) byName_.remove(found->name);
+    components_.erase(std::next(found).base());
+    kinds_.remove(component);
+}
+
+}  // namespace z2

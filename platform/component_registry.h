@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace z2 {
+
+// What a component is, as the window code sees it. Qt merges some of these into
+// one class (a label, a static text and an image are all QLabel); the language
+// switch and the resets tell them apart, so they stay distinct here.
+enum class Kind {
+    Label,
+    StaticText,
+    Image,
+    Bevel,
+    SpeedButton,
+    GroupBox,
+    CheckBox,
+    RadioButton,
+    ComboBox,
+    Edit,
+    Memo,
+    ScrollBox,
+    PageControl,
+    TabSheet,
+    MainMenu,
+    MenuItem,
+    PopupMenu,
+};
+
+// The Tag of a component: a number the program keys families of controls by.
+int tagOf(const QObject* component);
+void setTag(QObject* component, int tag);
+
+struct Component {
+    QObject* object;
+    Kind kind;
+    QString name;
+};
+
+// The components of the main window, in the order they were created. A component
+// that is freed leaves the registry at once.
+class ComponentRegistry : public QObject {
+public:
+    ComponentRegistry() = default;
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // Appends a component under its objectName. A name already in use throws
+    // EditorError; unnamed components are allowed but cannot be looked up.
+    void add(QObject* component, Kind kind);
+
+    // nullptr when no component has that name.
+    QObject* find(const QString& name) const;
+
+    // The named component as T; throws EditorError when it is missing or of another class.
+    template <class T>
+    T& get(const QString& name) const {
+        T* typed = qobject_cast<T*>(find(name));
+        if (!typed) missing(name);
+        return *typed;
+    }
+
+    bool contains(const QObject* component) const { return kinds_.contains(component); }
+    Kind kindOf(const QObject* component) const;
+
+    // Creation order. Do not free components while walking this list; walk by
+    // index (size()/at()) when a step frees what it visits.
+    const std::vector<Component>& components() const { return components_; }
+    std::size_t size() const { return components_.size(); }
+    const Component& at(std::size_t position) const { return components_.at(position); }
+
+private:
+    [[noreturn]] static void missing(const QString& name);
+    void forget(QObject* component);
+
+    std::vector<Component> components_;
+    QHash<QString, QObject*> byName_;
+    QHash<const QObject*, Kind> kinds_;
+};
+
+}  // namespace z2

@@ -1,0 +1,200 @@
+#include "platform/window_builder.h"
+
+#include "savegame/errors.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace z2 {
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QTabWidget& pageControlOf(const QObject& sheet) {
+    for (QObject* up = sheet.parent(); up; up = up->parent())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) return *tabs;
+    throw EditorError("Tab sheet " + sheet.objectName().toStdString() + " is on no page control");
+}
+
+QObject& parentOf(ComponentRegistry& registry, QWidget& window, const ControlRow& row) {
+    const QString name = text(row.parent);
+    if (name.isEmpty() || name == window.objectName()) return window;
+    if (QObject* parent = registry.find(name)) return *parent;
+    throw EditorError("Control " + std::string(row.name) + " names an unknown parent " + row.parent);
+}
+
+// A scroll box scrolls over all of its children: its area grows to cover them.
+void coverChildren(QScrollArea& box) {
+    QWidget* area = box.widget();
+    const QRect covered = area->childrenRect().united(QRect(0, 0, 1, 1));
+    area->resize(covered.right() + 1, covered.bottom() + 1);
+}
+
+QWidget* newWidget(Kind kind, const QString& caption) {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::StaticText: return new QLabel(caption);
+    case Kind::Image: {
+        auto* image = new QLabel;
+        image->setAlignment(Qt::AlignCenter);
+        return image;
+    }
+    case Kind::Bevel: {
+        auto* bevel = new QFrame;
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return bevel;
+    }
+    case Kind::SpeedButton: {
+        auto* button = new QToolButton;
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return button;
+    }
+    case Kind::GroupBox: return new QGroupBox(caption);
+    case Kind::CheckBox: return new QCheckBox(caption);
+    case Kind::RadioButton: return new QRadioButton(caption);
+    case Kind::ComboBox: return new QComboBox;
+    case Kind::Edit: return new QLineEdit(caption);
+    case Kind::Memo: return new QPlainTextEdit(caption);
+    case Kind::ScrollBox: {
+        auto* box = new QScrollArea;
+        box->setWidget(new QWidget);
+        return box;
+    }
+    case Kind::PageControl: return new QTabWidget;
+    case Kind::TabSheet: return new QWidget;
+    case Kind::MainMenu: return new QMenuBar;
+    case Kind::PopupMenu: return new QMenu;
+    case Kind::MenuItem: break;
+    }
+    throw EditorError("No widget for this kind of control");
+}
+
+void placeWidget(QWidget& widget, const ControlRow& row, QObject& parent, QWidget& window, const QString& caption) {
+    if (row.kind == Kind::TabSheet) {
+        auto* tabs = qobject_cast<QTabWidget*>(&parent);
+        if (!tabs) throw EditorError("Tab sheet " + std::string(row.name) + " must be placed on a page control");
+        tabs->addTab(&widget, caption);
+        return;
+    }
+    if (row.kind == Kind::MainMenu) {
+        if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+            main->setMenuBar(qobject_cast<QMenuBar*>(&widget));
+            return;
+        }
+    }
+    if (row.kind == Kind::PopupMenu) {
+        widget.setParent(&window, widget.windowFlags());
+        return;
+    }
+    widget.setParent(&childAreaOf(parent));
+    widget.setGeometry(row.geometry);
+    if (auto* box = qobject_cast<QScrollArea*>(&parent)) coverChildren(*box);
+}
+
+QAction* newMenuItem(QObject& parent, const QString& caption, const ControlRow& row) {
+    if (auto* bar = qobject_cast<QMenuBar*>(&parent)) {
+        auto* item = new QAction(caption, bar);
+        bar->addAction(item);
+        return item;
+    }
+    QMenu* menu = qobject_cast<QMenu*>(&parent);
+    if (auto* owner = qobject_cast<QAction*>(&parent)) menu = &submenuOf(*owner);
+    if (!menu) throw EditorError("Menu item " + std::string(row.name) + " must be placed in a menu");
+    auto* item = new QAction(caption, menu);
+    menu->addAction(item);
+    return item;
+}
+
+}  // namespace
+
+QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row) {
+    const QString caption = text(row.caption);
+    if (registry.find(text(row.name)))
+        throw EditorError("A component named " + std::string(row.name) + " already exists");
+    QObject& parent = parentOf(registry, window, row);
+    QObject* control = nullptr;
+    if (row.kind == Kind::MenuItem) {
+        control = newMenuItem(parent, caption, row);
+    } else {
+        std::unique_ptr<QWidget> widget(newWidget(row.kind, caption));
+        placeWidget(*widget, row, parent, window, caption);
+        control = widget.release();
+    }
+    control->setObjectName(text(row.name));
+    setTag(control, row.tag);
+    registry.add(control, row.kind);
+    return control;
+}
+
+void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) createControl(registry, window, row);
+}
+
+QString captionOf(const Component& component) {
+    QObject* object = component.object;
+    switch (component.kind) {
+    case Kind::Label:
+    case Kind::StaticText: return qobject_cast<QLabel*>(object)->text();
+    case Kind::GroupBox: return qobject_cast<QGroupBox*>(object)->title();
+    case Kind::SpeedButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton: return qobject_cast<QAbstractButton*>(object)->text();
+    case Kind::MenuItem: return qobject_cast<QAction*>(object)->text();
+    case Kind::TabSheet: {
+        QTabWidget& tabs = pageControlOf(*object);
+        return tabs.tabText(tabs.indexOf(qobject_cast<QWidget*>(object)));
+    }
+    default: return {};
+    }
+}
+
+void setCaption(const Component& component, const QString& caption) {
+    QObject* object = component.object;
+    switch (component.kind) {
+    case Kind::Label:
+    case Kind::StaticText: qobject_cast<QLabel*>(object)->setText(caption); return;
+    case Kind::GroupBox: qobject_cast<QGroupBox*>(object)->setTitle(caption); return;
+    case Kind::SpeedButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton: qobject_cast<QAbstractButton*>(object)->setText(caption); return;
+    case Kind::MenuItem: qobject_cast<QAction*>(object)->setText(caption); return;
+    case Kind::TabSheet: {
+        QTabWidget& tabs = pageControlOf(*object);
+        tabs.setTabText(tabs.indexOf(qobject_cast<QWidget*>(object)), caption);
+        return;
+    }
+    default: throw EditorError("Component " + component.name.toStdString() + " has no caption");
+    }
+}
+
+QMenu& submenuOf(QAction& item) {
+    if (auto* menu = item.menu<QMenu*>()) return *menu;
+    auto* menu = new QMenu(item.text(), qobject_cast<QWidget*>(item.parent()));
+    item.setMenu(menu);
+    return *menu;
+}
+
+QWidget& childAreaOf(QObject& container) {
+    if (auto* box = qobject_cast<QScrollArea*>(&container)) return *box->widget();
+    if (auto* widget = qobject_cast<QWidget*>(&container)) return *widget;
+    throw EditorError("Component " + container.objectName().toStdString() + " cannot hold controls");
+}
+
+}  // namespace z2

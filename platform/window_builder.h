@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/component_registry.h"
+
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace z2 {
+
+// One control of a window table. parent names a registered component, or the
+// window itself (its objectName or an empty text). Captions are UTF-8.
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    const char* parent;
+    QRect geometry;
+    int tag;
+    const char* caption;
+};
+
+// Creates the control of one row: the Qt object for its kind, objectName, Tag,
+// caption, geometry, placed in its parent and registered. Returns the object.
+QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row);
+
+// Creates every row of a table in order; a row's parent must come before it.
+void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows);
+
+// The caption as the user sees it: a label's text, a group box's title, a tab
+// sheet's tab text, a menu item's text.
+QString captionOf(const Component& component);
+void setCaption(const Component& component, const QString& caption);
+
+// The submenu of a menu item, made on first use, for items whose children are
+// created at run time.
+QMenu& submenuOf(QAction& item);
+
+// The widget that children of a container are placed in (a scroll box places
+// them in its scrolled area).
+QWidget& childAreaOf(QObject& container);
+
+}  // namespace z2
