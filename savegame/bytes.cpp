@@ -7,4 +7,9 @@ void ByteBuffer::throwOutside(std::size_t offset, std::size_t length, std::size_
                      std::to_string(size) + " bytes");
 }
 
+void throwIndexOutside(std::size_t index, std::size_t first, std::size_t count) {
+    throw RangeError("index " + std::to_string(index) + " outside " + std::to_string(first) + ".." +
+                     std::to_string(first + count - 1));
+}
+
 }  // namespace z2

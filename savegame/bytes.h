@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -29,6 +30,37 @@ struct TextField {
 
     constexpr TextField operator+(std::size_t base) const { return TextField{base + offset, length}; }
     friend constexpr TextField operator+(std::size_t base, TextField f) { return TextField{base + f.offset, f.length}; }
+};
+
+[[noreturn]] void throwIndexOutside(std::size_t index, std::size_t first, std::size_t count);
+
+// `count` fields of type T, `stride` bytes apart, numbered from `first` the way
+// the game numbers them (army slots 1..5, spells 0..64).
+template <typename T>
+struct FieldArray {
+    std::size_t offset;
+    std::size_t count;
+    std::size_t first = 0;
+    std::size_t stride = sizeof(T);
+
+    constexpr Field<T> operator[](std::size_t i) const {
+        if (i < first || i - first >= count) throwIndexOutside(i, first, count);
+        return Field<T>{offset + (i - first) * stride};
+    }
+    constexpr FieldArray operator+(std::size_t base) const { return FieldArray{base + offset, count, first, stride}; }
+    friend constexpr FieldArray operator+(std::size_t base, FieldArray a) { return a + base; }
+};
+
+// `count` fixed text fields of `length` bytes each, back to back, numbered from 0.
+struct TextArray {
+    std::size_t offset;
+    std::size_t length;
+    std::size_t count;
+
+    constexpr TextField operator[](std::size_t i) const {
+        if (i >= count) throwIndexOutside(i, 0, count);
+        return TextField{offset + i * length, length};
+    }
 };
 
 // A byte buffer of fixed size with the one checked accessor for its fields.
