@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "savegame/ids.h"
+
 namespace z2 {
 
 // The battle values of a monster as its hint shows them.
@@ -86,13 +88,13 @@ inline constexpr auto MonsterValues = std::to_array<MonsterValue>({
     {"Fire Elemental", 8, 6, 40, "4-6"},
     {"Water Elemental", 6, 8, 45, "3-7"},
 });
-static_assert(MonsterValues.size() == 66);
+static_assert(MonsterValues.size() == MonsterNone);
 
 // Entries of MonsterHints: one per monster, then the empty army slot.
-inline constexpr std::size_t MonsterHintCount = MonsterValues.size() + 1;
+inline constexpr std::size_t MonsterHintCount = MonsterNone + 1;
 
 // The hint of monster list item `id` (one language): the monster's name and
-// battle values; the empty slot, item 66, has no text. An id past the list is
+// battle values; the empty slot, MonsterNone, has no text. An id past the list is
 // a RangeError.
 std::string MonsterHints(std::size_t id);
 
