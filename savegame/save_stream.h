@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "savegame/bytes.h"
+#include "savegame/save_source.h"
+
+namespace z2 {
+
+// The open save file: held open for reading and writing from opening until
+// release, with an exclusive lock so that a second editor cannot open it too.
+// OS failures carry the system's text; failures of our own, our own text.
+class SaveStream : public SaveSource {
+public:
+    SaveStream() = default;
+    SaveStream(const SaveStream&) = delete;
+    SaveStream& operator=(const SaveStream&) = delete;
+    ~SaveStream() override { release(); }
+
+    // Releases the file held before, then opens `path`. Throws ReadError.
+    void open(const std::string& path);
+    void release();
+    bool isOpen() const { return fd_ >= 0; }
+
+    std::uint64_t size() const override;
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+
+    // Writes `bytes` over the start of the file with one call (repeated only
+    // for a partial write), then flushes them to the disk. The file keeps its
+    // size. Throws WriteError.
+    void rewrite(const ByteBuffer& bytes);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace z2
