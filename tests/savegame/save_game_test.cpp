@@ -9,6 +9,7 @@
 
 #include "savegame/layout.h"
 #include "savegame/records.h"
+#include "tests/fixtures/sample_save.h"
 #include "tests/fixtures/save_builder.h"
 
 namespace z2 {
@@ -205,6 +206,17 @@ TEST(SaveGame, CountsOutsideTheFormatStopTheRead) {
             case Case::Range: EXPECT_THROW(game.read(source), RangeError) << c.what; break;
         }
         EXPECT_EQ(game.image.get(MapWidth), 36) << c.what;  // the header read stays
+    }
+}
+
+TEST(SaveGame, TheSampleSaveReadsInEveryKind) {
+    for (Kind kind : fixtures::AllKinds) {
+        const Bytes file = fixtures::sampleSave(kind).build();
+        SaveGame game;
+        ASSERT_NE(readBytes(game, file), SaveKind::NotASave) << fixtures::kindName(kind);
+        EXPECT_EQ(game.image.text(Heroes.at(7) + hero::HeroNameText), "Thundax");
+        EXPECT_EQ(game.image.get(PlayerCount), 3);
+        EXPECT_TRUE(assembled(game) == file);
     }
 }
 

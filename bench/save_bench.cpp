@@ -1,0 +1,85 @@
+// Reading and writing a 144 x 144 save, each timed beside its floor in the same
+// run: the floor moves the same bytes through the same file with one call.
+// The counter `ratio` is save time / floor time.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <vector>
+
+#include "savegame/save_game.h"
+#include "savegame/save_stream.h"
+#include "tests/fixtures/sample_save.h"
+#include "tests/fixtures/temp_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename F>
+double seconds(F&& f) {
+    auto start = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const std::vector<std::uint8_t>& sampleBytes() {
+    static const std::vector<std::uint8_t> bytes = z2::fixtures::sampleSave(z2::fixtures::Kind::ExpansionCampaign, 144).build();
+    return bytes;
+}
+
+// Timed pair per iteration; the benchmark's own time is that of the save.
+template <typename Save, typename Floor>
+void runBeside(benchmark::State& state, Save&& save, Floor&& floor) {
+    double saveTotal = 0, floorTotal = 0;
+    for (auto _ : state) {
+        floorTotal += seconds(floor);
+        double s = seconds(save);
+        saveTotal += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = saveTotal / floorTotal;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sampleBytes().size()));
+}
+
+void BM_ReadSave144(benchmark::State& state) {
+    z2::fixtures::TempFile file(sampleBytes());
+    std::vector<std::uint8_t> buffer(sampleBytes().size());
+    runBeside(
+        state,
+        [&] {
+            z2::SaveStream stream;
+            stream.open(file.path());
+            z2::SaveGame game;
+            game.readFileHeader(stream);
+            benchmark::DoNotOptimize(game.read(stream));
+        },
+        [&] {
+            int fd = ::open(file.path().c_str(), O_RDWR);
+            benchmark::DoNotOptimize(::pread(fd, buffer.data(), buffer.size(), 0));
+            ::close(fd);
+        });
+}
+BENCHMARK(BM_ReadSave144)->UseManualTime();
+
+void BM_WriteSave144(benchmark::State& state) {
+    z2::fixtures::TempFile file(sampleBytes());
+    z2::SaveStream stream;
+    stream.open(file.path());
+    z2::SaveGame game;
+    game.readFileHeader(stream);
+    game.read(stream);
+    int fd = ::open(file.path().c_str(), O_RDWR);  // the advisory lock does not stop plain writes
+    runBeside(
+        state, [&] { stream.rewrite(game.assemble()); },
+        [&] {
+            benchmark::DoNotOptimize(::pwrite(fd, sampleBytes().data(), sampleBytes().size(), 0));
+            ::fsync(fd);
+        });
+    ::close(fd);
+}
+BENCHMARK(BM_WriteSave144)->UseManualTime();
+
+}  // namespace
