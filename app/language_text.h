@@ -7,40 +7,61 @@
 #include <string>
 #include <string_view>
 
-#include "savegame/errors.h"
+#include "savegame/tables/two_language_table.h"
 
 namespace z2 {
 
 // Hints and texts that carry no data of the save; the language switch sets them.
-extern const LocalText HintCheatCodes;
-extern const LocalText HintGrailButton;
-extern const LocalText TxtMapPreview;
-extern const LocalText HintOpenFile;
-extern const LocalText HintSaveFile;
-extern const LocalText TxtSpreadArmies;
-extern const LocalText TxtBunchArmy;
-extern const LocalText TxtOpenPuzzle;
+inline constexpr TwoLanguageTable<1> HintCheatCodes{"Признак использования чит-кодов", "Cheat codes usage indication"};
+inline constexpr TwoLanguageTable<1> HintGrailButton{
+    "Нажмите и удерживайте, чтобы посмотреть координаты Ultimate Artifact",
+    "Press and hold to view the Ultimate Artifact coordinates"};
+inline constexpr TwoLanguageTable<1> TxtMapPreview{"Просмотр карты", "Map preview"};
+inline constexpr TwoLanguageTable<1> HintOpenFile{"Открыть файл", "Open file"};
+inline constexpr TwoLanguageTable<1> HintSaveFile{"Сохранить файл", "Save file"};
+inline constexpr TwoLanguageTable<1> TxtSpreadArmies{"Рассредоточить войска", "Spread armies"};
+inline constexpr TwoLanguageTable<1> TxtBunchArmy{"Сгруппировать войска", "Bunch army together"};
+inline constexpr TwoLanguageTable<1> TxtOpenPuzzle{"Открыть всю карту-загадку", "Open the Puzzle"};
 
-// Warning hint of the attack and defence images when a value exceeds what
-// the game handles.
-extern const LocalText MsgAttackDefenceExceed;
+// Warning hint of the attack and defence images when a value exceeds what the
+// game handles; the heading line and the advice line stand apart by an empty line.
+inline constexpr TwoLanguageTable<1> MsgAttackDefenceExceed{
+    "Превышение очков Атаки/Защиты\r\n\n"
+    "Из-за бага в классических Zorvak II во время битвы Атака/Защита некоторых\r\n"
+    "монстров станет отрицательной, что катастрофически уменьшит их\r\n"
+    "характеристики\r\n\n"
+    "Рекомендуется уменьшить параметр",
 
-// Items of the heading selector by heading 0..7: the eight Russian names,
-// then the eight English ones.
-inline constexpr std::size_t DirectionCount = 8;
-extern const std::array<std::string_view, 2 * DirectionCount> DirectionNames;
+    "Attack/Defence points exceedance\r\n\n"
+    "An Attack/Defence of some monsters will become negative\r\n"
+    "due to classic Zorvak II game bug. It will catostrophically\r\n"
+    "decrese their characteristics\r\n\n"
+    "It is recommended to decrease the parameter"};
+
+// Items of the heading selector by heading 0..7.
+inline constexpr TwoLanguageTable<8> DirectionNames{
+    "Север", "Северо-Восток", "Восток", "Юго-Восток", "Юг", "Юго-Запад", "Запад", "Северо-Запад",
+    "North", "North-East", "East", "South-East", "South", "South-West", "West", "North-West"};
 
 // The mage-guild spell selectors of the castle page.
-extern const std::array<std::string_view, 16> GuildSpellComponentNames;
+inline constexpr std::array<std::string_view, 16> GuildSpellComponentNames{
+    "Spell11", "Spell12", "Spell13", "Spell14", "Spell21", "Spell22", "Spell23", "Spell24",
+    "Spell31", "Spell32", "Spell33", "Spell41", "Spell42", "Spell43", "Spell51", "Spell52"};
 
 // Index of the first entry of `list` equal to `text`, character for character.
 std::optional<std::size_t> findEntry(std::span<const std::string_view> list, std::string_view text);
 
 // A hint that equals an entry of the other language's list becomes the entry
 // at the same index of the current language's list; any other hint comes back
-// unchanged. Both lists have the same length.
+// unchanged. An empty hint thus stays empty.
 std::string translateEntry(std::string_view hint, std::span<const std::string_view> otherList,
                            std::span<const std::string_view> currentList);
+
+// The same for a hint that holds an entry of `table`, now shown in `langIndex`.
+template <std::size_t N>
+std::string translateEntry(std::string_view hint, const TwoLanguageTable<N>& table, int langIndex) {
+    return translateEntry(hint, table.entries(1 - langIndex), table.entries(langIndex));
+}
 
 // Replaces the first place where `from` occurs in `text`, letter case aside
 // (Cyrillic included), by `to`; later places stay. An empty `from` changes nothing.

@@ -1,5 +1,8 @@
 #include "app/caption_table.h"
 #include "app/language_text.h"
+#include "savegame/tables/artifact_hints.h"
+#include "savegame/tables/messages.h"
+#include "savegame/tables/skill_hints.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,20 @@ TEST(TranslateEntry, EmptyHintStaysEmpty) {
     EXPECT_EQ(translateEntry("", kRussian, kEnglish), "");
     const std::vector<std::string_view> noEmptyEntry{"Вода"};
     EXPECT_EQ(translateEntry("", noEmptyEntry, noEmptyEntry), "");
+}
+
+TEST(TranslateEntry, HintsOfTheGameTablesSwitchBothWays) {
+    const std::string jailed(text(HeroStateHints, 0, 0));
+    const std::string english = translateEntry(jailed, HeroStateHints, 1);
+    EXPECT_EQ(english, text(HeroStateHints, 1, 0));
+    EXPECT_EQ(translateEntry(english, HeroStateHints, 0), jailed);
+    const std::string artifact(text(ArtifactHints, 0, 86));
+    EXPECT_EQ(translateEntry(artifact, ArtifactHints, 1), text(ArtifactHints, 1, 86));
+}
+
+TEST(TranslateEntry, EmptySlotOfTheGameTablesKeepsItsEmptyHint) {
+    EXPECT_EQ(translateEntry("", ArtifactHints, 1), "");
+    EXPECT_EQ(translateEntry("", SkillHints, 0), "");
 }
 
 TEST(TranslateEntry, ShorterCurrentListIsARangeError) {
@@ -102,12 +119,12 @@ TEST(CaptionTable, RowsStandInTheirPlaces) {
 }
 
 TEST(MsgAttackDefenceExceed, EmptyLineFollowsTheFirstAndTheFourthLine) {
-    EXPECT_EQ(MsgAttackDefenceExceed.en.rfind("Attack/Defence points exceedance\r\n\nAn Attack", 0), 0u);
+    EXPECT_TRUE(text(MsgAttackDefenceExceed, 1).starts_with("Attack/Defence points exceedance\r\n\nAn Attack"));
     for (int lang : {0, 1}) {
-        const std::string& text = MsgAttackDefenceExceed.in(lang);
+        const std::string message(text(MsgAttackDefenceExceed, lang));
         std::vector<std::string> separators;
-        for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
-            separators.push_back(text.substr(at, text[at + 2] == '\n' ? 3 : 2));
+        for (std::size_t at = message.find('\r'); at != std::string::npos; at = message.find('\r', at + 1))
+            separators.push_back(message.substr(at, message[at + 2] == '\n' ? 3 : 2));
         EXPECT_EQ(separators, (std::vector<std::string>{"\r\n\n", "\r\n", "\r\n", "\r\n\n"})) << lang;
     }
 }
