@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/error_guard.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace z2 {
+
+// When the change handlers of the pages run, decided once for every control
+// kind. Each connects through the error guard.
+
+// A list's change handler runs only when the user chooses an item; selecting
+// an item from the program runs nothing. The handler gets the item index.
+template <class Handler>
+QMetaObject::Connection onUserChoice(QComboBox& list, const QObject* context, Handler handler) {
+    return connectGuarded(&list, &QComboBox::activated, context, std::move(handler));
+}
+
+// A check box's click handler runs whenever its checked state changes, also
+// when the program sets it. The handler gets the new state.
+template <class Handler>
+QMetaObject::Connection onCheckedChange(QAbstractButton& box, const QObject* context, Handler handler) {
+    return connectGuarded(&box, &QAbstractButton::toggled, context, std::move(handler));
+}
+
+// A radio button's click handler runs when the button becomes checked, by the
+// user or the program; the button that loses the check runs nothing.
+template <class Handler>
+QMetaObject::Connection onRadioChecked(QRadioButton& button, const QObject* context, Handler handler) {
+    return connectGuarded(&button, &QAbstractButton::toggled, context,
+                          [handler = std::move(handler)](bool checked) {
+                              if (checked) handler();
+                          });
+}
+
+// Buttons and speed buttons: runs for every click of the user, never for a
+// state the program sets.
+template <class Handler>
+QMetaObject::Connection onClick(QAbstractButton& button, const QObject* context, Handler handler) {
+    return connectGuarded(&button, &QAbstractButton::clicked, context, std::move(handler));
+}
+
+// A page control's change handler runs after the user has changed the tab.
+// The program changes tabs with showTab() and setTabShown(), which run nothing.
+template <class Handler>
+QMetaObject::Connection onTabChange(QTabWidget& pages, const QObject* context, Handler handler) {
+    return connectGuarded(&pages, &QTabWidget::currentChanged, context, std::move(handler));
+}
+
+void showTab(QTabWidget& pages, QWidget& page);
+// Hides or shows a tab; hiding the current tab moves to another without a handler.
+void setTabShown(QTabWidget& pages, QWidget& page, bool shown);
+
+// Unchecks a check box or radio button, also the checked radio button of an
+// exclusive group, which Qt alone would keep checked.
+void uncheck(QAbstractButton& button);
+
+// Unchecks every radio button of the group the button belongs to (its button
+// group, or the auto-exclusive buttons of its parent), leaving none checked.
+void uncheckRadioGroup(QRadioButton& member);
+
+}  // namespace z2

@@ -1,0 +1,74 @@
+#include "platform/hints.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+namespace z2 {
+
+namespace {
+
+constexpr const char* kHintText = "z2HintText";
+constexpr const char* kHintShown = "z2HintShown";
+
+int& hidePause() {
+    static int pause = -1;
+    return pause;
+}
+
+// A control with a hint text answers the tip request itself, shown or not;
+// one without lets the request go on to its parent.
+class HintDisplay : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+        const QString text = hint(*watched);
+        if (text.isEmpty()) return false;
+        if (showsHint(*watched)) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), hintDisplayText(text), static_cast<QWidget*>(watched), {},
+                               hidePause());
+        } else {
+            QToolTip::hideText();
+        }
+        event->accept();
+        return true;
+    }
+};
+
+}  // namespace
+
+void setHint(QObject& control, const QString& text) { control.setProperty(kHintText, text); }
+
+QString hint(const QObject& control) { return control.property(kHintText).toString(); }
+
+void setShowHint(QObject& control, bool shown) { control.setProperty(kHintShown, shown); }
+
+bool showsHint(const QObject& control) { return control.property(kHintShown).toBool(); }
+
+void setHintHidePause(int milliseconds) { hidePause() = milliseconds; }
+
+int hintHidePause() { return hidePause(); }
+
+QString hintDisplayText(const QString& text) {
+    QString lines = text;
+    lines.replace("\r\n", "\n").replace('\r', '\n');
+    return "<p style='white-space:pre'>" + lines.toHtmlEscaped().replace('\n', "<br/>") + "</p>";
+}
+
+void installHintDisplay() {
+    // Freed with the application, so a later application gets a new one.
+    static QPointer<HintDisplay> display;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (display || !app) return;
+    display = new HintDisplay(app);
+    app->installEventFilter(display);
+}
+
+}  // namespace z2

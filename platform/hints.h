@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace z2 {
+
+// Hints (tool tips) of controls. The text and the flag that shows it are kept
+// apart: a control may carry a hint it does not show. The text is kept exactly
+// as given, CR LF included, and shown as plain text.
+void setHint(QObject& control, const QString& text);
+QString hint(const QObject& control);
+void setShowHint(QObject& control, bool shown);
+bool showsHint(const QObject& control);
+
+// How long a shown hint stays up, in milliseconds; negative leaves it to Qt.
+void setHintHidePause(int milliseconds);
+int hintHidePause();
+
+// The hint as the tip window shows it: plain text (no markup interpreted),
+// line breaks and runs of blanks kept.
+QString hintDisplayText(const QString& text);
+
+// Shows the hints of controls under the mouse. Installed once on the
+// application; calling it again does nothing.
+void installHintDisplay();
+
+}  // namespace z2
