@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "savegame/bytes.h"
+#include "savegame/images.h"
+#include "savegame/layout.h"
+#include "savegame/records.h"
+
+// The copies the pages edit; a save commits them into the image.
+namespace z2 {
+
+// The working copy of one record of a record array. It remembers the position
+// it was loaded from, so that a record whose own index byte is broken is still
+// committed where it came from instead of blocking every save.
+class RecordCopy : public ByteBuffer {
+public:
+    RecordCopy(RecordArray array, Field<std::uint8_t> ownIndex) : ByteBuffer(array.stride), array_(array), ownIndex_(ownIndex) {}
+
+    void load(const SaveImage& image, std::size_t position);
+    std::optional<std::size_t> loadedFrom() const { return loadedFrom_; }
+
+    // The record's own index when it names a record of the array, else the
+    // position it was loaded from. RangeError when it has neither.
+    std::size_t commitPosition() const;
+    void commitInto(SaveImage& image, std::size_t position) const;
+
+private:
+    RecordArray array_;
+    Field<std::uint8_t> ownIndex_;
+    std::optional<std::size_t> loadedFrom_;
+};
+
+class HeroCopy : public RecordCopy {
+public:
+    HeroCopy() : RecordCopy(Heroes, hero::HeroId) {}
+};
+
+class CastleCopy : public RecordCopy {
+public:
+    CastleCopy() : RecordCopy(Castles, castle::CastleIndex) {}
+};
+
+// The tavern state of every hero, a HeroTavernState byte by hero index
+// (at / put of the buffer).
+class TavernStates : public FixedImage<HeroTavernState.count> {
+public:
+    void load(const SaveImage& image);
+    void commitInto(SaveImage& image) const;
+};
+
+// Which kingdoms visited each obelisk: bit k set = kingdom k. Obelisks are
+// numbered from 0, as in ObeliskVisitBits.
+class ObeliskVisitCopy {
+public:
+    static constexpr std::size_t Count = ObeliskVisitBits.count;
+
+    void load(const SaveImage& image);
+    void commitInto(SaveImage& image) const;
+
+    std::uint8_t visitors(std::size_t obelisk) const;
+    void markVisited(std::size_t obelisk, std::size_t kingdom);
+
+private:
+    FixedImage<Count> bits_;
+};
+
+// Place and identity of the ultimate artifact.
+struct UltimateArtifact {
+    std::uint8_t x = 0;
+    std::uint8_t y = 0;
+    std::uint8_t id = 0;  // ArtifactId; 0xFF = none
+
+    static UltimateArtifact readFrom(const SaveImage& image);
+    void commitInto(SaveImage& image) const;
+
+    friend bool operator==(const UltimateArtifact&, const UltimateArtifact&) = default;
+};
+
+}  // namespace z2
