@@ -21,13 +21,13 @@ std::optional<std::size_t> HumanPlayer(std::span<const Player> players) {
 // Appends the names in order, ", " after each but the last two and " and "
 // between those. Behind every name the first " player" of the whole text goes:
 // the game names its players "<colour> player".
-void AppendNames(std::string& text, const std::vector<std::string_view>& names, int lang) {
+void AppendNames(std::string& words, const std::vector<std::string_view>& names, int lang) {
     static constexpr std::string_view PlayerWord = " player";
     for (std::size_t i = 0; i < names.size(); ++i) {
-        text += names[i];
-        if (i + 2 < names.size()) text += ", ";
-        if (i + 2 == names.size()) text += z2::text(TxtYouAnd, lang, 1);
-        if (const auto at = text.find(PlayerWord); at != std::string::npos) text.erase(at, PlayerWord.size());
+        words += names[i];
+        if (i + 2 < names.size()) words += ", ";
+        if (i + 2 == names.size()) words += text(TxtYouAnd, lang, 1);
+        if (const auto at = words.find(PlayerWord); at != std::string::npos) words.erase(at, PlayerWord.size());
     }
 }
 
