@@ -1,10 +1,11 @@
 #include "platform/application.h"
 
 #include "platform/error_guard.h"
+#include "platform/hints.h"
 
 namespace z2 {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { installHintDisplay(); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
