@@ -16,19 +16,30 @@ QStringList nameFiltersOf(const QString& filter) {
     return filters;
 }
 
+namespace {
+
+// Message texts keep CR LF line ends; the box shows them as plain lines.
+QMessageBox::StandardButton runBox(QWidget* window, QMessageBox::Icon icon, const QString& text,
+                                   QMessageBox::StandardButtons buttons) {
+    QString lines = text;
+    lines.replace("\r\n", "\n");
+    QMessageBox box(icon, QApplication::applicationDisplayName(), lines, buttons, window);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 Answer QtPrompter::askYesNoCancel(const QString& text) {
-    const auto pressed = QMessageBox::question(window_, QApplication::applicationDisplayName(), text,
-                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                               QMessageBox::Yes);
+    const auto pressed = runBox(window_, QMessageBox::Question, text,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (pressed == QMessageBox::Yes) return Answer::Yes;
     if (pressed == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
 }
 
 void QtPrompter::showError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    runBox(window_, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 QString QtPrompter::chooseOpenFile(const OpenFileRequest& request) {
