@@ -193,6 +193,8 @@ QMenu& submenuOf(QAction& item) {
 
 QWidget& childAreaOf(QObject& container) {
     if (auto* box = qobject_cast<QScrollArea*>(&container)) return *box->widget();
+    if (auto* main = qobject_cast<QMainWindow*>(&container); main && main->centralWidget())
+        return *main->centralWidget();
     if (auto* widget = qobject_cast<QWidget*>(&container)) return *widget;
     throw EditorError("Component " + container.objectName().toStdString() + " cannot hold controls");
 }

@@ -40,8 +40,8 @@ void setCaption(const Component& component, const QString& caption);
 // created at run time.
 QMenu& submenuOf(QAction& item);
 
-// The widget that children of a container are placed in (a scroll box places
-// them in its scrolled area).
+// The widget that children of a container are placed in: a scroll box places
+// them in its scrolled area, a main window in its central widget.
 QWidget& childAreaOf(QObject& container);
 
 }  // namespace z2

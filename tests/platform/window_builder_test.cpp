@@ -35,6 +35,7 @@ class WindowBuilder : public ::testing::Test {
 protected:
     WindowBuilder() {
         window.setObjectName("Window");
+        window.setCentralWidget(new QWidget);
         buildControls(registry, window, kWindow);
     }
     const Component& component(const char* name) const {
@@ -64,7 +65,7 @@ TEST_F(WindowBuilder, PlacesControlsInTheirParents) {
     auto& label = registry.get<QLabel>("PathLabel");
     EXPECT_EQ(label.parentWidget(), &frame);
     EXPECT_EQ(label.geometry(), QRect(8, 20, 40, 16));
-    EXPECT_EQ(registry.get<QWidget>("Pages").parentWidget(), &window);
+    EXPECT_EQ(registry.get<QWidget>("Pages").parentWidget(), window.centralWidget());
 
     auto& pages = registry.get<QTabWidget>("Pages");
     ASSERT_EQ(pages.count(), 2);
