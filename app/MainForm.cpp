@@ -1,0 +1,285 @@
+#include "app/MainForm.h"
+
+#include "app/frame_texts.h"
+#include "app/window_tables.h"
+#include "platform/default_locale.h"
+#include "platform/error_guard.h"
+#include "platform/last_error.h"
+#include "platform/prompter.h"
+#include "savegame/tables/messages.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace z2 {
+
+namespace {
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// A tab chosen by the program runs no tab handler.
+void showTab(QTabWidget& tabs, QWidget& page) {
+    const QSignalBlocker quiet(tabs);
+    tabs.setCurrentWidget(&page);
+}
+
+void setTabShown(QTabWidget& tabs, QWidget& page, bool shown) {
+    tabs.setTabVisible(tabs.indexOf(&page), shown);
+}
+
+}  // namespace
+
+TForm1::TForm1(EditorState& state, Prompter& prompter, const QStringList& arguments)
+    : state_(state), prompter_(prompter) {
+    buildWindow();
+    connectHandlers();
+    FormCreate(arguments);
+    centreOnDesktop();
+}
+
+TForm1::~TForm1() {
+    if (appExceptionInstalled_) setErrorHandler({});
+}
+
+void TForm1::buildWindow() {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(DesignedCaption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* client = new QWidget;
+    client->setFixedSize(FormClientWidth, FormClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (auto rows : {FrameRows, HeroPageRows, CastlePageRows, SphinxPageRows, StatisticsPageRows})
+        buildControls(components_, *this, rows);
+
+    control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    control<QToolButton>("SaveButton").setEnabled(false);
+    for (const char* name : {"RussianLanguageButton", "EnglishLanguageButton"}) {
+        auto& button = control<QToolButton>(name);
+        button.setAutoRaise(true);
+        button.setCheckable(true);
+    }
+    auto* languages = new QButtonGroup(this);
+    languages->addButton(&control<QToolButton>("RussianLanguageButton"));
+    languages->addButton(&control<QToolButton>("EnglishLanguageButton"));
+    control<QToolButton>("RussianLanguageButton").setChecked(true);
+
+    control<QAction>("OpenMenu").setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    control<QAction>("SaveMenu").setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    control<QAction>("AboutMenu").setShortcut(QKeySequence(Qt::Key_F1));
+    control<QAction>("SaveMenu").setEnabled(false);
+    control<QAction>("CloseMenu").setEnabled(false);
+    control<QAction>("MapMenu").setEnabled(false);
+    control<QAction>("RegExt").setCheckable(true);
+    control<QAction>("LangHelp").setVisible(false);
+    // Their items, one per kingdom, are made when a save is read.
+    for (const char* name : {"MakeAllWaterVisible", "MakeAllMapVisible", "MakeAllPuzzleVisible"})
+        submenuOf(control<QAction>(name));
+
+    control<QComboBox>("Art1").setContextMenuPolicy(Qt::CustomContextMenu);
+    control<QComboBox>("Art1").setProperty("PopupMenu", QVariant::fromValue<QObject*>(&control<QMenu>("ArtPopupMenu")));
+}
+
+void TForm1::connectHandlers() {
+    connectGuarded(&control<QTabWidget>("PageControl"), &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connectGuarded(&control<QTabWidget>("PageControl1"), &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connectGuarded(&control<QTabWidget>("PageControl2"), &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
+    connectGuarded(&control<QTabWidget>("PageControl3"), &QTabWidget::currentChanged, this, [this] { PageControl3Change(); });
+
+    for (const char* name : {"RussianLanguageButton", "EnglishLanguageButton"}) {
+        auto* button = &control<QToolButton>(name);
+        connectGuarded(button, &QToolButton::clicked, this, [this, button] { ChangeLanguage(button); });
+    }
+    for (const char* name : {"RussianLangMenu", "EnglishLangMenu"}) {
+        auto* item = &control<QAction>(name);
+        connectGuarded(item, &QAction::triggered, this, [this, item] { ChangeLanguage(item); });
+    }
+    connectGuarded(&control<QToolButton>("OpenFileButton"), &QToolButton::clicked, this, [this] { OpenFileButtonClick(); });
+    connectGuarded(&control<QAction>("OpenMenu"), &QAction::triggered, this, [this] { OpenFileButtonClick(); });
+    connectGuarded(&control<QToolButton>("SaveButton"), &QToolButton::clicked, this, [this] { SaveData(); });
+    connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
+}
+
+void TForm1::FormCreate(const QStringList& arguments) {
+    baseCaption_ = windowTitle();
+    // Qt paints every widget double-buffered already.
+    setAcceptDrops(true);
+
+    if (defaultLocaleId() == kRussianLocaleId) {
+        ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
+    } else {
+        control<QAction>("LangHelp").setVisible(true);
+        control<QToolButton>("RussianLanguageButton").setToolTip(QString::fromUtf8(HintRussianLanguage));
+        ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    }
+
+    artSlotPopup_ = qobject_cast<QMenu*>(control<QComboBox>("Art1").property("PopupMenu").value<QObject*>());
+    openDialog_.InitialDir = QDir::currentPath();
+    showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
+    // The file association is read back here once it exists.
+
+    if (!arguments.isEmpty()) {
+        openDialog_.FileName = arguments.front();
+        OpenFileProcedure();
+        installAppException();
+    }
+}
+
+void TForm1::centreOnDesktop() {
+    adjustSize();
+    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+}
+
+void TForm1::installAppException() {
+    setErrorHandler([this](const std::exception&) { AppException(); });
+    appExceptionInstalled_ = true;
+}
+
+void TForm1::AppException() {
+    state_.SaveBlocked = true;
+    control<QToolButton>("SaveButton").hide();
+    control<QAction>("SaveMenu").setVisible(false);
+    prompter_.showError(fromUtf8(MsgCriticalError.in(state_.LangIndex)) + "\r\n\r\n" + lastErrorText());
+}
+
+// Stands in for the language switch until it is built: it keeps the language
+// index, the pressed button and the Tag markers right.
+void TForm1::ChangeLanguage(QObject* sender) {
+    if (tagOf(sender) == 1) return;
+    const bool english = sender == &control<QToolButton>("EnglishLanguageButton") ||
+                         sender == &control<QAction>("EnglishLangMenu");
+    state_.LangIndex = english ? 1 : 0;
+    control<QToolButton>(english ? "EnglishLanguageButton" : "RussianLanguageButton").setChecked(true);
+    setTag(&control<QToolButton>("RussianLanguageButton"), english ? 0 : 1);
+    setTag(&control<QAction>("RussianLangMenu"), english ? 0 : 1);
+    setTag(&control<QToolButton>("EnglishLanguageButton"), english ? 1 : 0);
+    setTag(&control<QAction>("EnglishLangMenu"), english ? 1 : 0);
+}
+
+void TForm1::PageControlChange() {
+    auto& pages = control<QTabWidget>("PageControl");
+    auto& info = control<QWidget>("CommonGameInfoTab");
+    if (openDialog_.FileName.isEmpty() && pages.currentWidget() != &info) showTab(pages, info);
+
+    QWidget* current = pages.currentWidget();
+    if (current == &info) {
+        pages.setFocus();
+    } else if (current == &control<QWidget>("CommonHeroInfoTab")) {
+        showTab(control<QTabWidget>("PageControl2"), control<QWidget>("HeroPrimarySkillsTab"));
+        control<QWidget>("HeroNameBox").setFocus();
+    } else if (current == &control<QWidget>("CastleTab")) {
+        showTab(control<QTabWidget>("PageControl3"), control<QWidget>("CastleBuildingsPage"));
+        control<QWidget>("CastleNameBox").setFocus();
+    } else if (current == &control<QWidget>("StatisticsTab")) {
+        PageControl1Change();
+    } else if (current == &control<QWidget>("SphinxInfoTab")) {
+        control<QWidget>("SphinxContainer").setFocus();
+    }
+}
+
+void TForm1::PageControl1Change() {
+    QWidget* current = control<QTabWidget>("PageControl1").currentWidget();
+    if (current == &control<QWidget>("StatisticsHeroTab"))
+        control<QWidget>("ScrollBox1").setFocus();
+    else if (current == &control<QWidget>("StatisticsCastleTab"))
+        control<QWidget>("ScrollBox2").setFocus();
+}
+
+void TForm1::PageControl2Change() {
+    auto& pages = control<QTabWidget>("PageControl2");
+    auto& summary = control<QWidget>("HeroPrimarySkillsTab");
+    auto& heroes = control<QComboBox>("HeroNameBox");
+    if (heroes.currentIndex() < 0 && pages.currentWidget() != &summary) showTab(pages, summary);
+    if (pages.currentWidget() == &summary)
+        heroes.setFocus();
+    else
+        pages.setFocus();
+}
+
+void TForm1::PageControl3Change() {
+    auto& pages = control<QTabWidget>("PageControl3");
+    auto& buildings = control<QWidget>("CastleBuildingsPage");
+    if (control<QComboBox>("CastleNameBox").currentIndex() < 0) showTab(pages, buildings);
+    QWidget* current = pages.currentWidget();
+    if (current == &buildings)
+        control<QWidget>("CastleNameBox").setFocus();
+    else if (current == &control<QWidget>("GarrisonPage"))
+        control<QWidget>("GroupBox2").setFocus();
+}
+
+void TForm1::SetSaveButtonState(bool enabled) {
+    control<QToolButton>("SaveButton").setEnabled(enabled);
+    control<QAction>("SaveMenu").setEnabled(enabled);
+}
+
+void TForm1::PrepareForm() {
+    setWindowTitle(baseCaption_);
+    showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
+    showTab(control<QTabWidget>("PageControl1"), control<QWidget>("StatisticsHeroTab"));
+    setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("BarriersInfoTab"), true);
+    setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("SphinxInfoTab"), true);
+    control<QAction>("MapMenu").setEnabled(false);
+    control<QAction>("CloseMenu").setEnabled(false);
+    control<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)));
+
+    // Info, resources and hero pages: each page resets its own controls here, in
+    // that order, once it is built.
+
+    // Castle page: every building box, dwelling box and tent/castle or guild
+    // level button, found by its Tag.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const Component& c = components_.at(i);
+        const int tag = tagOf(c.object);
+        if (tag <= 100 || tag >= 200) continue;
+        if (c.kind == Kind::CheckBox) {
+            auto* box = qobject_cast<QCheckBox*>(c.object);
+            box->setChecked(false);
+            box->setEnabled(false);
+        } else if (c.kind == Kind::RadioButton) {
+            auto* button = qobject_cast<QRadioButton*>(c.object);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+            button->setEnabled(false);
+            button->setToolTip({});
+        }
+    }
+
+    DeleteAllDynamicComponentsStructures();
+
+    // Statistics page: its team buttons and texts are reset here once it is built.
+
+    state_.BarrierFound.fill(false);
+    state_.SphinxFound = false;
+    SetSaveButtonState(false);
+    state_.Modified.clear();
+}
+
+void TForm1::DeleteAllDynamicComponentsStructures() {
+    runTime_.freeAll();
+    state_.TavernBoxIndex.clear();
+}
+
+void TForm1::OpenFileButtonClick() {}
+
+void TForm1::OpenFileProcedure() {}
+
+void TForm1::SaveData() {}
+
+}  // namespace z2

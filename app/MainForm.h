@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/editor_state.h"
+#include "app/run_time_controls.h"
+#include "platform/component_registry.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+
+namespace z2 {
+
+class Prompter;
+
+// The open dialog's settings. Its file name marks the loaded file: empty while
+// no file is loaded.
+struct OpenDialogState {
+    QString FileName;
+    QString InitialDir;
+};
+
+// The main window frame: toolbar, main menu, page controls, the start-up
+// sequence, the application-wide error handler, the tab guards and the reset
+// to the no-file state. Pages receive its state and registry.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs the start-up sequence; arguments are the
+    // command-line arguments after the program name.
+    TForm1(EditorState& state, Prompter& prompter, const QStringList& arguments);
+    ~TForm1() override;
+
+    ComponentRegistry& components() { return components_; }
+    EditorState& state() { return state_; }
+    RunTimeControls& runTime() { return runTime_; }
+    OpenDialogState& OpenDialog() { return openDialog_; }
+    const QString& BaseCaption() const { return baseCaption_; }
+    QMenu* ArtSlotPopup() const { return artSlotPopup_; }
+
+    void ChangeLanguage(QObject* sender);
+    void AppException();
+    void PageControlChange();
+    void PageControl1Change();
+    void PageControl2Change();
+    void PageControl3Change();
+
+    void PrepareForm();
+    void DeleteAllDynamicComponentsStructures();
+    void SetSaveButtonState(bool enabled);
+
+    // The file commands; their bodies come with opening and saving.
+    void OpenFileButtonClick();
+    void OpenFileProcedure();
+    void SaveData();
+
+private:
+    void buildWindow();
+    void connectHandlers();
+    void FormCreate(const QStringList& arguments);
+    void centreOnDesktop();
+    void installAppException();
+
+    template <class T>
+    T& control(const char* name) const {
+        return components_.get<T>(QString::fromLatin1(name));
+    }
+
+    EditorState& state_;
+    Prompter& prompter_;
+    ComponentRegistry components_;
+    RunTimeControls runTime_;
+    OpenDialogState openDialog_;
+    QString baseCaption_;
+    QMenu* artSlotPopup_ = nullptr;
+    bool appExceptionInstalled_ = false;
+};
+
+}  // namespace z2

@@ -1,0 +1,16 @@
+#include "app/window_tables.h"
+
+namespace z2 {
+
+namespace {
+
+constexpr ControlRow kCastlePage[] = {
+    {"CastleNameBox", Kind::ComboBox, "CastleBuildingsPage", {64, 8, 200, 22}, 0, ""},
+    {"GroupBox2", Kind::GroupBox, "GarrisonPage", {4, 4, 496, 160}, 0, "Доступно для набора:"},
+};
+
+}  // namespace
+
+const std::span<const ControlRow> CastlePageRows{kCastlePage};
+
+}  // namespace z2

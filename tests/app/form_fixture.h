@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "app/editor_state.h"
+#include "platform/default_locale.h"
+#include "platform/error_guard.h"
+#include "platform/scripted_prompter.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace z2 {
+
+// Starts the main window under a chosen system locale, with every dialog scripted.
+class FormTest : public ::testing::Test {
+protected:
+    ~FormTest() override {
+        form.reset();
+        setDefaultErrorPrompter(nullptr);
+        setErrorHandler({});
+    }
+
+    TForm1& start(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia), const QStringList& arguments = {}) {
+        const ScopedDefaultLocale systemLocale(locale);
+        setDefaultErrorPrompter(&prompter);
+        form = std::make_unique<TForm1>(state, prompter, arguments);
+        return *form;
+    }
+
+    template <class T>
+    T& control(const char* name) {
+        return form->components().get<T>(QString::fromLatin1(name));
+    }
+
+    EditorState state;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace z2
