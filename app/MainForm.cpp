@@ -4,12 +4,15 @@
 #include "app/window_tables.h"
 #include "platform/default_locale.h"
 #include "platform/error_guard.h"
+#include "platform/events.h"
+#include "platform/hints.h"
 #include "platform/last_error.h"
+#include "platform/popup_menu.h"
 #include "platform/prompter.h"
+#include "platform/speed_button.h"
 #include "savegame/tables/messages.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +22,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -29,16 +31,6 @@ namespace z2 {
 namespace {
 
 QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// A tab chosen by the program runs no tab handler.
-void showTab(QTabWidget& tabs, QWidget& page) {
-    const QSignalBlocker quiet(tabs);
-    tabs.setCurrentWidget(&page);
-}
-
-void setTabShown(QTabWidget& tabs, QWidget& page, bool shown) {
-    tabs.setTabVisible(tabs.indexOf(&page), shown);
-}
 
 }  // namespace
 
@@ -70,15 +62,14 @@ void TForm1::buildWindow() {
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     control<QToolButton>("SaveButton").setEnabled(false);
+    for (const char* name : {"OpenFileButton", "SaveButton"}) setShowHint(control<QObject>(name), true);
     for (const char* name : {"RussianLanguageButton", "EnglishLanguageButton"}) {
-        auto& button = control<QToolButton>(name);
+        auto& button = control<SpeedButton>(name);
         button.setAutoRaise(true);
-        button.setCheckable(true);
+        button.setGroupIndex(7);
     }
-    auto* languages = new QButtonGroup(this);
-    languages->addButton(&control<QToolButton>("RussianLanguageButton"));
-    languages->addButton(&control<QToolButton>("EnglishLanguageButton"));
-    control<QToolButton>("RussianLanguageButton").setChecked(true);
+    control<SpeedButton>("RussianLanguageButton").setChecked(true);
+    setHint(control<QObject>("RussianLanguageButton"), QString::fromUtf8(HintRussianLanguage));
 
     control<QAction>("OpenMenu").setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     control<QAction>("SaveMenu").setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -92,27 +83,26 @@ void TForm1::buildWindow() {
     for (const char* name : {"MakeAllWaterVisible", "MakeAllMapVisible", "MakeAllPuzzleVisible"})
         submenuOf(control<QAction>(name));
 
-    control<QComboBox>("Art1").setContextMenuPolicy(Qt::CustomContextMenu);
-    control<QComboBox>("Art1").setProperty("PopupMenu", QVariant::fromValue<QObject*>(&control<QMenu>("ArtPopupMenu")));
+    setPopupMenu(control<QWidget>("Art1"), &control<QMenu>("ArtPopupMenu"));
 }
 
 void TForm1::connectHandlers() {
-    connectGuarded(&control<QTabWidget>("PageControl"), &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
-    connectGuarded(&control<QTabWidget>("PageControl1"), &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connectGuarded(&control<QTabWidget>("PageControl2"), &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
-    connectGuarded(&control<QTabWidget>("PageControl3"), &QTabWidget::currentChanged, this, [this] { PageControl3Change(); });
+    onTabChange(control<QTabWidget>("PageControl"), this, [this] { PageControlChange(); });
+    onTabChange(control<QTabWidget>("PageControl1"), this, [this] { PageControl1Change(); });
+    onTabChange(control<QTabWidget>("PageControl2"), this, [this] { PageControl2Change(); });
+    onTabChange(control<QTabWidget>("PageControl3"), this, [this] { PageControl3Change(); });
 
     for (const char* name : {"RussianLanguageButton", "EnglishLanguageButton"}) {
         auto* button = &control<QToolButton>(name);
-        connectGuarded(button, &QToolButton::clicked, this, [this, button] { ChangeLanguage(button); });
+        onClick(*button, this, [this, button] { ChangeLanguage(button); });
     }
     for (const char* name : {"RussianLangMenu", "EnglishLangMenu"}) {
         auto* item = &control<QAction>(name);
         connectGuarded(item, &QAction::triggered, this, [this, item] { ChangeLanguage(item); });
     }
-    connectGuarded(&control<QToolButton>("OpenFileButton"), &QToolButton::clicked, this, [this] { OpenFileButtonClick(); });
+    onClick(control<QToolButton>("OpenFileButton"), this, [this] { OpenFileButtonClick(); });
     connectGuarded(&control<QAction>("OpenMenu"), &QAction::triggered, this, [this] { OpenFileButtonClick(); });
-    connectGuarded(&control<QToolButton>("SaveButton"), &QToolButton::clicked, this, [this] { SaveData(); });
+    onClick(control<QToolButton>("SaveButton"), this, [this] { SaveData(); });
     connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
 }
 
@@ -125,11 +115,12 @@ void TForm1::FormCreate(const QStringList& arguments) {
         ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
     } else {
         control<QAction>("LangHelp").setVisible(true);
-        control<QToolButton>("RussianLanguageButton").setToolTip(QString::fromUtf8(HintRussianLanguage));
+        setShowHint(control<QObject>("RussianLanguageButton"), true);
         ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
     }
 
-    artSlotPopup_ = qobject_cast<QMenu*>(control<QComboBox>("Art1").property("PopupMenu").value<QObject*>());
+    artSlotPopup_ = popupMenu(control<QWidget>("Art1"));
+    setHintHidePause(8000);
     openDialog_.InitialDir = QDir::currentPath();
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
     // The file association is read back here once it exists.
@@ -253,11 +244,9 @@ void TForm1::PrepareForm() {
             box->setEnabled(false);
         } else if (c.kind == Kind::RadioButton) {
             auto* button = qobject_cast<QRadioButton*>(c.object);
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
+            uncheck(*button);
             button->setEnabled(false);
-            button->setToolTip({});
+            setShowHint(*button, false);
         }
     }
 

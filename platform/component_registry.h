@@ -22,6 +22,7 @@ enum class Kind {
     RadioButton,
     ComboBox,
     Edit,
+    SpinEdit,
     Memo,
     ScrollBox,
     PageControl,

@@ -1,5 +1,7 @@
 #include "platform/window_builder.h"
 
+#include "platform/speed_button.h"
+#include "platform/spin_edit.h"
 #include "savegame/errors.h"
 
 #include <QAbstractButton>
@@ -16,7 +18,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include <memory>
 
@@ -61,7 +62,7 @@ QWidget* newWidget(Kind kind, const QString& caption) {
         return bevel;
     }
     case Kind::SpeedButton: {
-        auto* button = new QToolButton;
+        auto* button = new SpeedButton;
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return button;
@@ -71,6 +72,7 @@ QWidget* newWidget(Kind kind, const QString& caption) {
     case Kind::RadioButton: return new QRadioButton(caption);
     case Kind::ComboBox: return new QComboBox;
     case Kind::Edit: return new QLineEdit(caption);
+    case Kind::SpinEdit: return new SpinEdit;
     case Kind::Memo: return new QPlainTextEdit(caption);
     case Kind::ScrollBox: {
         auto* box = new QScrollArea;

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "platform/hints.h"
 #include "platform/last_error.h"
 #include "savegame/errors.h"
 
@@ -33,8 +34,9 @@ TEST_P(StartUp, ChoosesTheLanguageFromTheSystemLocale) {
     EXPECT_EQ(control<QToolButton>("RussianLanguageButton").isChecked(), c.russianActive);
     EXPECT_EQ(control<QToolButton>("EnglishLanguageButton").isChecked(), !c.russianActive);
     EXPECT_EQ(control<QAction>("LangHelp").isVisible(), !c.russianActive);
-    EXPECT_EQ(control<QToolButton>("RussianLanguageButton").toolTip(),
-              c.russianActive ? QString() : QString("Use \"Help\\Lang help\" menu to tune Russian"));
+    EXPECT_EQ(showsHint(control<QObject>("RussianLanguageButton")), !c.russianActive);
+    EXPECT_EQ(hint(control<QObject>("RussianLanguageButton")), "Use \"Help\\Lang help\" menu to tune Russian");
+    EXPECT_FALSE(showsHint(control<QObject>("EnglishLanguageButton")));
     for (const char* name : {"RussianLanguageButton", "RussianLangMenu"})
         EXPECT_EQ(tagOf(&control<QObject>(name)), c.russianActive ? 1 : 0) << name;
     for (const char* name : {"EnglishLanguageButton", "EnglishLangMenu"})
@@ -60,6 +62,9 @@ TEST_F(StartUp, ShowsTheFixedFrameOnTheInfoTabWithNoFile) {
     EXPECT_TRUE(window.OpenDialog().FileName.isEmpty());
     EXPECT_EQ(window.OpenDialog().InitialDir, QDir::currentPath());
     EXPECT_EQ(window.ArtSlotPopup(), &control<QMenu>("ArtPopupMenu"));
+    EXPECT_EQ(hintHidePause(), 8000);
+    EXPECT_TRUE(showsHint(control<QObject>("OpenFileButton")));
+    EXPECT_TRUE(showsHint(control<QObject>("SaveButton")));
 }
 
 struct MenuCase {

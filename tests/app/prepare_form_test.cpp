@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "platform/hints.h"
 #include "platform/window_builder.h"
 
 #include <QAction>
@@ -121,7 +122,7 @@ TEST_F(NoFileReset, UnchecksAndDisablesTheBoxesAndButtonsTaggedForIt) {
     auto* tavern = make<QCheckBox>(Kind::CheckBox, "Building3", "CastleBuildingsPage", 199);
     auto* below = make<QCheckBox>(Kind::CheckBox, "Below", "CastleBuildingsPage", 100);
     auto* above = make<QCheckBox>(Kind::CheckBox, "Above", "CastleBuildingsPage", 200);
-    castle->setToolTip("tent");
+    setShowHint(*castle, true);
     castle->setChecked(true);
     for (QCheckBox* box : {tavern, below, above}) box->setChecked(true);
 
@@ -130,7 +131,7 @@ TEST_F(NoFileReset, UnchecksAndDisablesTheBoxesAndButtonsTaggedForIt) {
         EXPECT_FALSE(reset->isChecked()) << reset->objectName().toStdString();
         EXPECT_FALSE(reset->isEnabled()) << reset->objectName().toStdString();
     }
-    EXPECT_TRUE(castle->toolTip().isEmpty());
+    EXPECT_FALSE(showsHint(*castle));
     for (QCheckBox* untouched : {below, above}) {
         EXPECT_TRUE(untouched->isChecked());
         EXPECT_TRUE(untouched->isEnabled());

@@ -1,5 +1,7 @@
 #include "platform/window_builder.h"
 
+#include "platform/speed_button.h"
+#include "platform/spin_edit.h"
 #include "savegame/errors.h"
 
 #include <QAction>
@@ -27,6 +29,8 @@ const ControlRow kWindow[] = {
     {"Building", Kind::CheckBox, "SecondTab", {8, 8, 120, 17}, 101, "Таверна"},
     {"Scroller", Kind::ScrollBox, "SecondTab", {0, 40, 100, 100}, 0, ""},
     {"FarImage", Kind::Image, "Scroller", {10, 400, 32, 32}, 7, ""},
+    {"GoldQty", Kind::SpinEdit, "SecondTab", {8, 30, 80, 21}, 0, ""},
+    {"AllHeroes", Kind::SpeedButton, "SecondTab", {100, 30, 80, 21}, 2006, "Все Герои"},
     {"Popup", Kind::PopupMenu, "", {}, 0, ""},
     {"RenameItem", Kind::MenuItem, "Popup", {}, 0, "Переименовать"},
 };
@@ -73,6 +77,9 @@ TEST_F(WindowBuilder, PlacesControlsInTheirParents) {
     EXPECT_EQ(pages.tabText(1), "Герой");
     EXPECT_TRUE(frame.parentWidget() == pages.widget(0));
 
+    EXPECT_NO_THROW(registry.get<SpinEdit>("GoldQty"));
+    EXPECT_NO_THROW(registry.get<SpeedButton>("AllHeroes"));
+
     EXPECT_EQ(window.menuBar(), &registry.get<QMenuBar>("MainMenu"));
     auto& file = registry.get<QAction>("FileMenu");
     ASSERT_NE(file.menu<QMenu*>(), nullptr);
@@ -88,7 +95,7 @@ TEST_F(WindowBuilder, AScrollBoxCoversItsChildren) {
 }
 
 TEST_F(WindowBuilder, SetCaptionReachesWhatTheUserSees) {
-    for (const char* name : {"FileMenu", "SecondTab", "Frame", "PathLabel", "Building"}) {
+    for (const char* name : {"FileMenu", "SecondTab", "Frame", "PathLabel", "Building", "AllHeroes"}) {
         setCaption(component(name), "English");
         EXPECT_EQ(captionOf(component(name)), "English") << name;
     }
