@@ -257,7 +257,7 @@ void TForm1::PrepareForm() {
     state_.BarrierFound.fill(false);
     state_.SphinxFound = false;
     SetSaveButtonState(false);
-    state_.Modified.clear();
+    state_.Modified.clearAll();
 }
 
 void TForm1::DeleteAllDynamicComponentsStructures() {
