@@ -8,7 +8,6 @@
 #include "platform/hints.h"
 #include "platform/last_error.h"
 #include "platform/popup_menu.h"
-#include "platform/prompter.h"
 #include "platform/speed_button.h"
 #include "savegame/tables/messages.h"
 
@@ -33,6 +32,10 @@ namespace {
 QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
+
+OpenFileRequest OpenDialogState::request() const {
+    return {QString::fromUtf8(OpenDialogFilter), InitialDir, true};
+}
 
 TForm1::TForm1(EditorState& state, Prompter& prompter, const QStringList& arguments)
     : state_(state), prompter_(prompter) {

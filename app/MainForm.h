@@ -3,6 +3,7 @@
 #include "app/editor_state.h"
 #include "app/run_time_controls.h"
 #include "platform/component_registry.h"
+#include "platform/prompter.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -12,13 +13,14 @@ class QMenu;
 
 namespace z2 {
 
-class Prompter;
-
 // The open dialog's settings. Its file name marks the loaded file: empty while
 // no file is loaded.
 struct OpenDialogState {
     QString FileName;
     QString InitialDir;
+
+    // What the dialog is shown with: the save files of both editions, hidden files listed.
+    OpenFileRequest request() const;
 };
 
 // The main window frame: toolbar, main menu, page controls, the start-up

@@ -60,7 +60,12 @@ TEST_F(StartUp, ShowsTheFixedFrameOnTheInfoTabWithNoFile) {
     EXPECT_EQ(control<QTabWidget>("PageControl").currentWidget(), &control<QWidget>("CommonGameInfoTab"));
     EXPECT_FALSE(control<QToolButton>("SaveButton").isEnabled());
     EXPECT_TRUE(window.OpenDialog().FileName.isEmpty());
-    EXPECT_EQ(window.OpenDialog().InitialDir, QDir::currentPath());
+    const OpenFileRequest dialog = window.OpenDialog().request();
+    EXPECT_EQ(dialog.initialFolder, QDir::currentPath());
+    EXPECT_EQ(dialog.filter,
+              "All Zorvak2 game save files|*.gm1;*.gmc;*.gx1;*.gxc|Zorvak2: Orlimund|*.gx1|Zorvak2: Vantreth|*.gm1|"
+              "Zorvak2: Orlimund Campaign|*.gxc|Zorvak2: Vantreth Campaign|*.gmc");
+    EXPECT_TRUE(dialog.listHiddenFiles);
     EXPECT_EQ(window.ArtSlotPopup(), &control<QMenu>("ArtPopupMenu"));
     EXPECT_EQ(hintHidePause(), 8000);
     EXPECT_TRUE(showsHint(control<QObject>("OpenFileButton")));
