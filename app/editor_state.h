@@ -1,6 +1,8 @@
 #pragma once
 
 #include "savegame/editing/editing_state.h"
+#include "savegame/save_game.h"
+#include "savegame/save_stream.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +13,8 @@ namespace z2 {
 // Everything the pages share: the editing state of the save, and what the
 // window adds to it.
 struct EditorState : EditingState {
+    SaveGame Game;            // the loaded save: header bytes, images, campaign blocks, map part
+    z2::SaveStream SaveStream;  // the open save file, held from opening until the next open, close or exit
     std::uint8_t LangIndex = 0;  // 0 Russian, 1 English
 
     std::array<bool, 8> BarrierFound{};  // per barrier colour: the map has that barrier
