@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/frame_texts.h"
+#include "app/language_switch.h"
 #include "app/window_tables.h"
 #include "platform/default_locale.h"
 #include "platform/error_guard.h"
@@ -152,18 +153,8 @@ void TForm1::AppException() {
     prompter_.showError(fromUtf8(MsgCriticalError.in(state_.LangIndex)) + "\r\n\r\n" + lastErrorText());
 }
 
-// Stands in for the language switch until it is built: it keeps the language
-// index, the pressed button and the Tag markers right.
 void TForm1::ChangeLanguage(QObject* sender) {
-    if (tagOf(sender) == 1) return;
-    const bool english = sender == &control<QToolButton>("EnglishLanguageButton") ||
-                         sender == &control<QAction>("EnglishLangMenu");
-    state_.LangIndex = english ? 1 : 0;
-    control<QToolButton>(english ? "EnglishLanguageButton" : "RussianLanguageButton").setChecked(true);
-    setTag(&control<QToolButton>("RussianLanguageButton"), english ? 0 : 1);
-    setTag(&control<QAction>("RussianLangMenu"), english ? 0 : 1);
-    setTag(&control<QToolButton>("EnglishLanguageButton"), english ? 1 : 0);
-    setTag(&control<QAction>("EnglishLangMenu"), english ? 1 : 0);
+    LanguageSwitch(state_, components_, openDialog_.FileName).ChangeLanguage(sender);
 }
 
 void TForm1::PageControlChange() {

@@ -1,0 +1,99 @@
+#include "app/language_switch.h"
+
+#include "app/caption_table.h"
+#include "platform/window_builder.h"
+#include "savegame/tables/messages.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace z2 {
+
+namespace {
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// Labels take a row whose name they contain, so run-time labels named after a
+// row plus an index take its caption too; the other captioned kinds need the
+// exact name. Every other kind keeps what it shows (an image its picture).
+bool rowReaches(const CaptionRow& row, const Component& component) {
+    const QLatin1StringView name(row.componentName.data(), static_cast<qsizetype>(row.componentName.size()));
+    switch (component.kind) {
+    case Kind::Label: return component.name.contains(name, Qt::CaseSensitive);
+    case Kind::GroupBox:
+    case Kind::MenuItem:
+    case Kind::TabSheet:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::SpeedButton:
+    case Kind::StaticText: return component.name == name;
+    default: return false;
+    }
+}
+
+// Applying the rows in order leaves on a component the last row that reaches it.
+const CaptionRow* lastRowReaching(const Component& component) {
+    for (auto row = CaptionTable.rbegin(); row != CaptionTable.rend(); ++row)
+        if (rowReaches(*row, component)) return &*row;
+    return nullptr;
+}
+
+void applyCaptionTable(const ComponentRegistry& controls, int langIndex) {
+    for (const Component& component : controls.components())
+        if (const CaptionRow* row = lastRowReaching(component)) setCaption(component, fromUtf8(row->caption(langIndex)));
+}
+
+// The Info fields that show the loaded file; they stand on the Info page.
+constexpr const char* kInfoFields[] = {"MapPath", "GameNameLabel", "GameTypeLabel", "MapSize",
+                                       "GameHard", "MapHard", "RatingValue", "DaysSpentValue"};
+
+}  // namespace
+
+LanguageSwitch::LanguageSwitch(EditorState& state, ComponentRegistry& controls, const QString& loadedFileName)
+    : state_(state), controls_(controls), loadedFileName_(loadedFileName) {}
+
+void LanguageSwitch::ChangeLanguage(QObject* sender) {
+    if (tagOf(sender) == 1) return;
+    state_.EditsEnabled = false;
+    const bool english = sender == controls_.find("EnglishLanguageButton") || sender == controls_.find("EnglishLangMenu");
+    setLanguage(english ? 1 : 0);
+    // The hints of the page controls that carry no data of the save join here
+    // with their pages.
+    applyCaptionTable(controls_, state_.LangIndex);
+    if (loadedFileName_.isEmpty())
+        setNoFileTexts();
+    else
+        setLoadedFileTexts();
+    // The map preview re-texts itself here once it exists.
+    state_.EditsEnabled = true;
+}
+
+// Presses the toolbar button of the language (its group releases the other)
+// and marks the active language's button and menu item with Tag 1.
+void LanguageSwitch::setLanguage(std::uint8_t langIndex) {
+    state_.LangIndex = langIndex;
+    const bool english = langIndex == 1;
+    controls_.get<QAbstractButton>(english ? "EnglishLanguageButton" : "RussianLanguageButton").setChecked(true);
+    setTag(&controls_.get<QAbstractButton>("RussianLanguageButton"), english ? 0 : 1);
+    setTag(&controls_.get<QAction>("RussianLangMenu"), english ? 0 : 1);
+    setTag(&controls_.get<QAbstractButton>("EnglishLanguageButton"), english ? 1 : 0);
+    setTag(&controls_.get<QAction>("EnglishLangMenu"), english ? 1 : 0);
+}
+
+void LanguageSwitch::setNoFileTexts() {
+    const QString none = fromUtf8(text(TxtNone, state_.LangIndex));
+    for (const char* name : kInfoFields)
+        if (controls_.find(name)) controls_.get<QLineEdit>(name).setText(none);
+    controls_.get<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)));
+}
+
+void LanguageSwitch::setLoadedFileTexts() {
+    controls_.get<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)) + " [" +
+                                                QFileInfo(loadedFileName_).fileName() + "]");
+    // The hints that carry data of the save are re-translated here with the
+    // pages that show them.
+}
+
+}  // namespace z2

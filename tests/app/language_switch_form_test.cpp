@@ -1,0 +1,60 @@
+#include "form_fixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace z2 {
+namespace {
+
+class LanguageOfTheWindow : public FormTest {
+protected:
+    QString tabText(const char* pages, const char* sheet) {
+        auto& tabs = control<QTabWidget>(pages);
+        return tabs.tabText(tabs.indexOf(&control<QWidget>(sheet)));
+    }
+    QString menu(const char* item) { return control<QAction>(item).text(); }
+};
+
+TEST_F(LanguageOfTheWindow, ComesUpInEnglishOnANonRussianSystem) {
+    start(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(state.LangIndex, 1);
+    EXPECT_EQ(menu("FileMenu"), "File");
+    EXPECT_EQ(menu("CloseMenu"), "Close");
+    EXPECT_EQ(tabText("PageControl2", "HeroPrimarySkillsTab"), "Summary");
+    EXPECT_EQ(control<QGroupBox>("GroupBox2").title(), "Available to recruit:");
+    EXPECT_TRUE(state.EditsEnabled);
+}
+
+TEST_F(LanguageOfTheWindow, MenuAndToolbarSwitchTheWholeWindowBothWays) {
+    start();
+    control<QAction>("EnglishLangMenu").trigger();
+    EXPECT_EQ(state.LangIndex, 1);
+    EXPECT_TRUE(control<QToolButton>("EnglishLanguageButton").isChecked());
+    EXPECT_FALSE(control<QToolButton>("RussianLanguageButton").isChecked());
+    EXPECT_EQ(menu("RegExt"), "Associate saves with the program");
+    EXPECT_EQ(tabText("PageControl", "CommonGameInfoTab"), "Info");
+    EXPECT_EQ(menu("LangHelp"), "Lang Help");
+
+    control<QToolButton>("RussianLanguageButton").click();
+    EXPECT_EQ(state.LangIndex, 0);
+    EXPECT_TRUE(control<QToolButton>("RussianLanguageButton").isChecked());
+    EXPECT_EQ(menu("RegExt"), "Ассоциировать сохранения с программой");
+    EXPECT_EQ(tabText("PageControl", "CommonGameInfoTab"), "Инфо");
+    EXPECT_EQ(menu("CloseMenu"), "Закрыть");
+}
+
+TEST_F(LanguageOfTheWindow, ClickingTheDownButtonKeepsItsLanguage) {
+    start();
+    control<QAction>("FileMenu").setText("edited");
+    control<QToolButton>("RussianLanguageButton").click();
+    control<QAction>("RussianLangMenu").trigger();
+    EXPECT_EQ(state.LangIndex, 0);
+    EXPECT_TRUE(control<QToolButton>("RussianLanguageButton").isChecked());
+    EXPECT_EQ(menu("FileMenu"), "edited");
+    EXPECT_TRUE(state.EditsEnabled);
+}
+
+}  // namespace
+}  // namespace z2
