@@ -14,9 +14,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <memory>
@@ -47,12 +49,30 @@ void coverChildren(QScrollArea& box) {
     area->resize(covered.right() + 1, covered.bottom() + 1);
 }
 
+// A picture control draws its picture as it is, enabled or not: disabling it
+// only stops it reacting to the mouse.
+class ImageControl : public QLabel {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap picture = pixmap();
+        if (isEnabled() || picture.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        if (hasScaledContents())
+            painter.drawPixmap(contentsRect(), picture);
+        else
+            style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()), picture);
+    }
+};
+
 QWidget* newWidget(Kind kind, const QString& caption) {
     switch (kind) {
     case Kind::Label:
     case Kind::StaticText: return new QLabel(caption);
     case Kind::Image: {
-        auto* image = new QLabel;
+        auto* image = new ImageControl;
         image->setAlignment(Qt::AlignCenter);
         return image;
     }
