@@ -60,8 +60,10 @@ void TForm1::buildWindow() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (auto rows : {FrameRows, HeroPageRows, CastlePageRows, SphinxPageRows, StatisticsPageRows})
+    for (auto rows : {FrameRows, InfoPageRows, HeroPageRows, ResourcesPageRows, CastlePageRows, SphinxPageRows,
+                      StatisticsPageRows})
         buildControls(components_, *this, rows);
+    infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -223,7 +225,8 @@ void TForm1::PrepareForm() {
     control<QAction>("CloseMenu").setEnabled(false);
     control<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)));
 
-    // Info, resources and hero pages: each page resets its own controls here, in
+    infoPage_->Reset();
+    // Resources and hero pages: each page resets its own controls here, in
     // that order, once it is built.
 
     // Castle page: every building box, dwelling box and tent/castle or guild

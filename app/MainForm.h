@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor_state.h"
+#include "app/info_page.h"
 #include "app/run_time_controls.h"
 #include "platform/component_registry.h"
 #include "platform/prompter.h"
@@ -8,6 +9,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QMenu;
 
@@ -38,6 +41,7 @@ public:
     ComponentRegistry& components() { return components_; }
     EditorState& state() { return state_; }
     RunTimeControls& runTime() { return runTime_; }
+    InfoPage& infoPage() { return *infoPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const { return artSlotPopup_; }
@@ -74,6 +78,7 @@ private:
     Prompter& prompter_;
     ComponentRegistry components_;
     RunTimeControls runTime_;
+    std::unique_ptr<InfoPage> infoPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "savegame/editing/editing_state.h"
+#include "savegame/info/selectors.h"
 #include "savegame/save_game.h"
 #include "savegame/save_stream.h"
 
@@ -20,6 +21,10 @@ struct EditorState : EditingState {
     std::array<bool, 8> BarrierFound{};  // per barrier colour: the map has that barrier
     bool SphinxFound = false;
     std::vector<int> TavernBoxIndex;  // hero index behind each item of the tavern selector
+    // The hero and castle selectors' items and the record behind each: look a
+    // chosen item's record up here, never take its position for the record.
+    SelectorItems HeroBoxIndex;
+    SelectorItems CastleBoxIndex;
 };
 
 }  // namespace z2

@@ -1,0 +1,332 @@
+#include "app/info_page.h"
+
+#include "app/text_1251.h"
+#include "platform/hints.h"
+#include "platform/image_list.h"
+#include "platform/popup_menu.h"
+#include "platform/speed_button.h"
+#include "platform/spin_edit.h"
+#include "platform/window_builder.h"
+#include "savegame/info/condition_hints.h"
+#include "savegame/info/info_values.h"
+#include "savegame/layout.h"
+#include "savegame/records.h"
+#include "savegame/tables/messages.h"
+#include "savegame/tables/names.h"
+#include "savegame/tables/two_language_table.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QWidget>
+
+namespace z2 {
+
+namespace {
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The Info fields that read "(None)" while no file is shown.
+constexpr const char* NoFileFields[] = {"MapPath", "GameNameLabel", "GameHard", "MapHard",
+                                        "RatingValue", "GameTypeLabel", "MapSize", "DaysSpentValue"};
+
+// The button groups of the kingdom buttons and of the map preview's toggle.
+constexpr int ResourcesGroup = 1;
+constexpr int HeroStatisticsGroup = 2;
+constexpr int CastleStatisticsGroup = 3;
+constexpr int MapViewGroup = 4;
+
+constexpr QSize KingdomPicture{16, 16};
+constexpr QSize KingdomButton{22, 22};
+constexpr int ButtonPitch = 27;
+
+// One team button row of a page: the kingdom-0 button and the caption the
+// computer kingdoms' buttons stand right of.
+struct TeamButtons {
+    const char* page;
+    const char* humanButton;
+    const char* compCaption;
+    const char* prefix;  // of the run-time buttons' names
+    int tagBase;
+    int group;
+    ControlRowOf<QToolButton> RunTimeControls::*buttons;
+};
+
+constexpr TeamButtons ResourcesButtons{"ResourcesTab", "ResColorButton", "ResourcesComp",
+                                       "ResColors", 1000, ResourcesGroup, &RunTimeControls::ResColorButtons};
+constexpr TeamButtons HeroStatisticsButtons{"StatisticsHeroTab", "StatisticsPageHeroHumanTeam", "StatisticsHeroesComp",
+                                            "StatisticsHeroPageComp", 2000, HeroStatisticsGroup,
+                                            &RunTimeControls::StatHeroColorButtons};
+constexpr TeamButtons CastleStatisticsButtons{"StatisticsCastleTab", "StatisticsPageCastleHumanTeam",
+                                              "StatisticsCastlesComp", "StatisticsCastlePageComp", 3000,
+                                              CastleStatisticsGroup, &RunTimeControls::StatCastleColorButtons};
+constexpr TeamButtons AllTeamButtons[] = {ResourcesButtons, HeroStatisticsButtons, CastleStatisticsButtons};
+
+// The Map menu's submenus and the name prefixes of their kingdom items.
+struct KingdomMenu {
+    const char* submenu;
+    const char* prefix;
+};
+constexpr KingdomMenu KingdomMenus[] = {
+    {"MakeAllWaterVisible", "AllWater"}, {"MakeAllMapVisible", "AllMap"}, {"MakeAllPuzzleVisible", "AllPuzzle"}};
+
+void designKingdomButton(SpeedButton& button, int group) {
+    button.setGroupIndex(group);
+    button.setAutoRaise(false);
+    button.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button.setIconSize(KingdomPicture);
+    setShowHint(button, true);
+}
+
+}  // namespace
+
+InfoPage::InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeControls& runTime, QWidget& window,
+                   const QString& baseCaption)
+    : state_(state), controls_(controls), runTime_(runTime), window_(window), baseCaption_(baseCaption) {
+    for (const char* name : NoFileFields) control<QLineEdit>(name).setReadOnly(true);
+    auto& description = control<QPlainTextEdit>("DescriptionBox");
+    description.setReadOnly(true);
+    description.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    description.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control<QCheckBox>("CheaterBox").setEnabled(false);
+
+    auto& grail = control<SpeedButton>("GrailButton");
+    grail.setAutoRaise(true);
+    grail.setIcon(window_.style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    grail.setEnabled(false);
+    auto& mapView = control<SpeedButton>("MapViewButton");
+    mapView.setGroupIndex(MapViewGroup);
+    mapView.setAllowAllUp(true);
+    mapView.setIcon(window_.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    mapView.setEnabled(false);
+
+    for (const TeamButtons& row : AllTeamButtons) designKingdomButton(control<SpeedButton>(row.humanButton), row.group);
+    control<SpeedButton>("AllHeroes").setGroupIndex(HeroStatisticsGroup);
+    control<SpeedButton>("AllCastles").setGroupIndex(CastleStatisticsGroup);
+    // The statistics groups may be all up until their kingdoms' buttons or a
+    // first table say otherwise.
+    control<SpeedButton>("StatisticsPageHeroHumanTeam").setAllowAllUp(true);
+    control<SpeedButton>("StatisticsPageCastleHumanTeam").setAllowAllUp(true);
+
+    control<QCheckBox>("OnlyVisible").setChecked(true);
+    const struct {
+        const char* name;
+        int max;
+    } dateInputs[] = {{"MonthInput", 255}, {"WeekInput", 4}, {"DayInput", 7}};
+    for (const auto& input : dateInputs) {
+        auto& spin = control<SpinEdit>(input.name);
+        spin.setMinValue(1);
+        spin.setMaxValue(input.max);
+        spin.setTyping(SpinEdit::Typing::None);
+    }
+}
+
+void InfoPage::Fill(const QString& path) {
+    const SaveImage& image = state_.Game.image;
+    const InfoPageValues values = ReadInfoPage(image, state_.Game.gameEdition, Decode1251Text);
+
+    // The hero page's coordinates come with that page.
+    for (const char* name : {"CoordX", "CoordY"})
+        if (auto* coordinate = qobject_cast<SpinEdit*>(controls_.find(QString::fromLatin1(name))))
+            coordinate->setMaxValue(values.coordinateMax);
+    window_.setWindowTitle(baseCaption_ + " [" + QFileInfo(path).fileName() + "]");
+    control<QLineEdit>("MapPath").setText(path);
+    control<QLineEdit>("MapSize").setText(fromUtf8(values.mapSize));
+    control<QLineEdit>("GameNameLabel").setText(fromUtf8(values.mapTitle));
+    control<QLineEdit>("GameTypeLabel").setText(fromUtf8(values.edition));
+    control<QLineEdit>("GameHard").setText(fromUtf8(values.gameDifficulty));
+    control<QLabel>("NumberOfTeamsLabel").setText(fromUtf8(values.numberOfTeams));
+    auto& description = control<QPlainTextEdit>("DescriptionBox");
+    description.setPlainText(fromUtf8(values.description));
+    if (values.descriptionScrollBar) description.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FillConditionHints();
+    control<QLineEdit>("MapHard").setText(fromUtf8(values.mapDifficulty));
+    control<QLineEdit>("RatingValue").setText(fromUtf8(values.rating));
+    if (values.cheater) control<QCheckBox>("CheaterBox").setChecked(true);
+    setShowHint(control<QObject>("WinConditionImage"), true);
+    setShowHint(control<QObject>("LooseConditionImage"), true);
+}
+
+void InfoPage::FillConditionHints() {
+    const std::string separator = QLocale().groupSeparator().toStdString();
+    const ConditionHints hints = z2::FillConditionHints(state_.Game.image, state_.LangIndex, Decode1251Text, separator);
+    auto& victory = control<QLabel>("WinConditionImage");
+    victory.setPixmap(imageList("VictoryConditionImageList").picture(hints.victoryPicture));
+    setHint(victory, fromUtf8(hints.victoryHint));
+    auto& loss = control<QLabel>("LooseConditionImage");
+    loss.setPixmap(imageList("LooseConditionImageList").picture(hints.lossPicture));
+    setHint(loss, fromUtf8(hints.lossHint));
+}
+
+void InfoPage::FillTeamsColors() {
+    const SaveImage& image = state_.Game.image;
+    const std::size_t count = KingdomsInPlay(image);
+    const ImageList& colours = imageList("PlayerColorsImageList");
+    const auto picture = [&](std::size_t k) { return colours.picture(image.get(Kingdoms.at(k) + kingdom::KingdomColor)); };
+    const auto personality = [&](std::size_t k) {
+        return fromUtf8(entry(PersonalityNames, image.get(Kingdoms.at(k) + kingdom::AIPersonality)));
+    };
+    const auto playerName = [&](std::size_t k) {
+        return fromUtf8(Decode1251Text(ConvertPChar2String(image, PlayerNames[k])));
+    };
+    // A control made while the window is up is shown on its own.
+    const auto create = [&](const QString& name, Kind kind, const char* parent, QRect geometry, int tag) {
+        const QByteArray utf8 = name.toUtf8();
+        QObject* made = createControl(controls_, window_, {utf8.constData(), kind, parent, geometry, tag, ""});
+        if (auto* widget = qobject_cast<QWidget*>(made)) widget->show();
+        return made;
+    };
+
+    runTime_.TeamImages.assign(count, nullptr);
+    runTime_.ResColorButtons.assign(count, nullptr);
+    runTime_.StatHeroColorButtons.assign(count, nullptr);
+    runTime_.StatCastleColorButtons.assign(count, nullptr);
+    runTime_.BarrierColorImages.assign(count, nullptr);
+
+    auto& human = control<QLabel>("HumanTeamImage");
+    human.setPixmap(picture(0));
+    setHint(human, personality(0));
+    setShowHint(human, true);
+    human.setEnabled(true);
+    for (const TeamButtons& row : AllTeamButtons) {
+        auto& button = control<SpeedButton>(row.humanButton);
+        button.setIcon(picture(0));
+        setHint(button, playerName(0));
+    }
+
+    const QLabel& compTeams = control<QLabel>("CompTeams");
+    QMenu* personalities = &control<QMenu>("PersonalityPopupMenu");
+    // Each control goes into its array as soon as it exists, so that the
+    // teardown frees it even when a later kingdom stops the read.
+    for (std::size_t k = 1; k < count; ++k) {
+        const QString hint = personality(k);
+        const QRect place{compTeams.x() + compTeams.width() - 13 + 18 * static_cast<int>(k), human.y(),
+                          KingdomPicture.width(), KingdomPicture.height()};
+        auto* team = qobject_cast<QLabel*>(create(QString("Teams%1").arg(k), Kind::Image, "GroupBox1", place, 0));
+        runTime_.TeamImages[k] = team;
+        setPopupMenu(*team, personalities);
+        team->setPixmap(picture(k));
+        setHint(*team, hint);
+        setShowHint(*team, true);
+    }
+
+    for (const TeamButtons& row : AllTeamButtons) {
+        const QLabel& caption = control<QLabel>(row.compCaption);
+        const int top = control<QWidget>(row.humanButton).y();
+        for (std::size_t k = 1; k < count; ++k) {
+            const int i = static_cast<int>(k);
+            const QRect place{caption.x() + caption.width() + 5 + ButtonPitch * (i - 1), top, KingdomButton.width(),
+                              KingdomButton.height()};
+            auto* button = qobject_cast<SpeedButton*>(
+                create(QString("%1%2").arg(row.prefix).arg(k), Kind::SpeedButton, row.page, place, row.tagBase + i));
+            (runTime_.*row.buttons)[k] = button;
+            designKingdomButton(*button, row.group);
+            button->setAllowAllUp(false);
+            setHint(*button, playerName(k));
+            button->setIcon(runTime_.TeamImages[k]->pixmap());
+        }
+    }
+
+    for (std::size_t k = 0; k < count; ++k) {
+        const QRect place{295 + 23 * static_cast<int>(k), 45, KingdomPicture.width(), KingdomPicture.height()};
+        auto* colour =
+            qobject_cast<QLabel*>(create(QString("CompBarrierColors%1").arg(k), Kind::Image, "BarriersInfoTab", place, 0));
+        runTime_.BarrierColorImages[k] = colour;
+        colour->setEnabled(false);
+        colour->setPixmap(picture(k));
+        setHint(*colour, playerName(k));
+        setShowHint(*colour, true);
+    }
+
+    for (const KingdomMenu& menu : KingdomMenus) {
+        for (QAction* item : submenuOf(control<QAction>(menu.submenu)).actions()) delete item;
+        for (std::size_t k = 0; k < count; ++k) {
+            auto* item = qobject_cast<QAction*>(
+                create(QString("%1%2").arg(menu.prefix).arg(k), Kind::MenuItem, menu.submenu, {}, static_cast<int>(k)));
+            item->setText(k == 0 ? playerName(0) + " (Human)" : playerName(k));
+            item->setIcon(picture(k));
+        }
+    }
+}
+
+void InfoPage::FillHeroBoxWithHeronames() {
+    state_.HeroBoxIndex =
+        z2::FillHeroBoxWithHeronames(state_.Game.image, control<QCheckBox>("OnlyVisible").isChecked(), Decode1251Text);
+    auto& box = control<QComboBox>("HeroNameBox");
+    box.clear();
+    for (const std::string& name : state_.HeroBoxIndex.names) box.addItem(fromUtf8(name));
+    box.setCurrentIndex(-1);
+}
+
+void InfoPage::FindAllCastles() {
+    state_.CastleBoxIndex = z2::FindAllCastles(state_.Game.image, Decode1251Text);
+    auto& box = control<QComboBox>("CastleNameBox");
+    box.clear();
+    for (const std::string& name : state_.CastleBoxIndex.names) box.addItem(fromUtf8(name));
+    box.setCurrentIndex(-1);
+}
+
+void InfoPage::ReadDate() {
+    const GameDate date = z2::ReadDate(state_.Game.image);
+    control<SpinEdit>("DayInput").setValue(date.day);
+    control<SpinEdit>("WeekInput").setValue(date.week);
+    control<SpinEdit>("MonthInput").setValue(date.month);
+}
+
+void InfoPage::showNoFileTexts() {
+    const QString none = fromUtf8(text(TxtNone, state_.LangIndex));
+    for (const char* name : NoFileFields) control<QLineEdit>(name).setText(none);
+    control<QLabel>("NumberOfTeamsLabel").clear();
+    auto& description = control<QPlainTextEdit>("DescriptionBox");
+    description.clear();
+    description.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void InfoPage::Reset() {
+    showNoFileTexts();
+    control<QLabel>("HumanTeamImage").setPixmap(QPixmap());
+    for (const char* name : {"WinConditionImage", "LooseConditionImage"}) {
+        auto& picture = control<QLabel>(name);
+        picture.setPixmap(QPixmap());
+        setHint(picture, {});
+        setShowHint(picture, false);
+    }
+    auto& grail = control<SpeedButton>("GrailButton");
+    grail.setEnabled(false);
+    setShowHint(grail, false);
+    auto& cheater = control<QCheckBox>("CheaterBox");
+    cheater.setEnabled(false);
+    setShowHint(cheater, false);
+    auto& mapView = control<SpeedButton>("MapViewButton");
+    setShowHint(mapView, false);
+    mapView.setEnabled(false);
+    mapView.setChecked(false);
+    cheater.setChecked(false);
+
+    auto& resources = control<SpeedButton>("ResColorButton");
+    resources.setIcon(QIcon());
+    resources.setChecked(false);
+}
+
+void InfoPage::ResetOnClose() {
+    showNoFileTexts();
+    for (const char* name : {"WinConditionImage", "LooseConditionImage", "HumanTeamImage"}) {
+        auto& picture = control<QLabel>(name);
+        picture.setPixmap(QPixmap());
+        setShowHint(picture, false);
+    }
+    for (const char* name : {"CheaterBox", "GrailButton"}) {
+        auto& button = control<QWidget>(name);
+        button.setEnabled(false);
+        setShowHint(button, false);
+    }
+}
+
+}  // namespace z2

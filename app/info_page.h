@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/editor_state.h"
+#include "app/run_time_controls.h"
+#include "platform/component_registry.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace z2 {
+
+// The Info page and what the reader fills with it: the page's fields and
+// condition pictures, the per-kingdom pictures, buttons and Map menu items,
+// the hero and castle selectors and the date fields. The controls are found
+// in the window's registry; the run-time ones go into its run-time arrays.
+class InfoPage {
+public:
+    // Gives the controls it fills their designed settings. `baseCaption` is
+    // the window's designed title, read when a file is shown.
+    InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeControls& runTime, QWidget& window,
+             const QString& baseCaption);
+
+    // Shows the loaded save of `path`: title, fields, condition pictures and
+    // hints, rating and cheat box. A value outside its table is a RangeError.
+    void Fill(const QString& path);
+
+    // Decorates kingdom 0's controls and makes those of every further kingdom;
+    // replaces the Map menu's kingdom items.
+    void FillTeamsColors();
+
+    // Refills HeroNameBox and state.HeroBoxIndex, heeding OnlyVisible.
+    void FillHeroBoxWithHeronames();
+
+    // Refills CastleNameBox and state.CastleBoxIndex.
+    void FindAllCastles();
+
+    // Shows the save's date in DayInput, WeekInput and MonthInput.
+    void ReadDate();
+
+    // The no-file state of the Info page and of the kingdom-0 resources button,
+    // as the window's reset before every read leaves them.
+    void Reset();
+
+    // The Info page as File, Close leaves it: no-file texts, no pictures, no hints.
+    void ResetOnClose();
+
+private:
+    void FillConditionHints();
+    void showNoFileTexts();
+
+    template <class T>
+    T& control(const char* name) const {
+        return controls_.get<T>(QString::fromLatin1(name));
+    }
+
+    EditorState& state_;
+    ComponentRegistry& controls_;
+    RunTimeControls& runTime_;
+    QWidget& window_;
+    const QString& baseCaption_;
+};
+
+}  // namespace z2
