@@ -110,6 +110,7 @@ void TForm1::connectHandlers() {
     connectGuarded(&control<QAction>("OpenMenu"), &QAction::triggered, this, [this] { OpenFileButtonClick(); });
     onClick(control<QToolButton>("SaveButton"), this, [this] { SaveData(); });
     connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
+    connectFileCommands();
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -261,11 +262,5 @@ void TForm1::DeleteAllDynamicComponentsStructures() {
     runTime_.freeAll();
     state_.TavernBoxIndex.clear();
 }
-
-void TForm1::OpenFileButtonClick() {}
-
-void TForm1::OpenFileProcedure() {}
-
-void TForm1::SaveData() {}
 
 }  // namespace z2

@@ -3,6 +3,7 @@
 #include "app/editor_state.h"
 #include "app/info_page.h"
 #include "app/run_time_controls.h"
+#include "app/save_prompt.h"
 #include "platform/component_registry.h"
 #include "platform/prompter.h"
 
@@ -57,10 +58,17 @@ public:
     void DeleteAllDynamicComponentsStructures();
     void SetSaveButtonState(bool enabled);
 
-    // The file commands; their bodies come with opening and saving.
+    // The file commands (file_commands.cpp): open, read, save, close, exit, drop.
     void OpenFileButtonClick();
     void OpenFileProcedure();
+    void ReadZorvak2File();
     void SaveData();
+    void MenuCloseClick();
+    void FormCloseQuery(bool& CanClose);
+    void ExitMenuClick();
+    void WMDropFiles(const QStringList& droppedFiles);
+    // Full path of the last file read successfully; empty while there is none.
+    const QString& LastFileName() const { return lastFileName_; }
 
 private:
     void buildWindow();
@@ -68,6 +76,11 @@ private:
     void FormCreate(const QStringList& arguments);
     void centreOnDesktop();
     void installAppException();
+    void connectFileCommands();
+    // Asks "Save changes?" when the command's rule says so; false: the command stops.
+    bool FileLevelPrompt(FileCommand command);
+    // SaveData's work; false when the file could not be written.
+    bool saveChanges();
 
     template <class T>
     T& control(const char* name) const {
@@ -83,6 +96,7 @@ private:
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;
     bool appExceptionInstalled_ = false;
+    QString lastFileName_;
 };
 
 }  // namespace z2

@@ -65,7 +65,7 @@ void SaveStream::rewrite(const ByteBuffer& bytes) {
     auto data = bytes.view();
     std::size_t done = 0;
     while (done < data.size()) {
-        ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        ssize_t n = write_(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw WriteError(systemText(errno));
         if (n == 0) throw WriteError(systemText(EIO));

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include <unistd.h>
+
 #include "savegame/bytes.h"
 #include "savegame/save_source.h"
 
@@ -32,8 +34,14 @@ public:
     // size. Throws WriteError.
     void rewrite(const ByteBuffer& bytes);
 
+    // The call that puts bytes into the file, with the signature of pwrite;
+    // tests put one in place that fails as a full or broken disk would.
+    using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
+    void setWriteFunction(WriteFunction write) { write_ = write; }
+
 private:
     int fd_ = -1;
+    WriteFunction write_ = ::pwrite;
 };
 
 }  // namespace z2

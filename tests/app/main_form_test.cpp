@@ -138,7 +138,8 @@ class AfterCommandLineOpen : public FormTest, public ::testing::WithParamInterfa
 
 TEST_P(AfterCommandLineOpen, HidesSaveAndShowsTheCriticalErrorText) {
     start(GetParam().locale, {"/no/such/save.gx1", "ignored.gm1"});
-    EXPECT_EQ(form->OpenDialog().FileName, "/no/such/save.gx1");
+    EXPECT_EQ(prompter.errors(), QStringList{systemErrorText(ENOENT)}) << "the open step reports the missing file";
+    EXPECT_EQ(control<QTabWidget>("PageControl").currentWidget(), &control<QWidget>("CommonGameInfoTab"));
     form->SetSaveButtonState(true);
     const qsizetype shownBefore = prompter.errors().size();
 

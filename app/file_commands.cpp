@@ -1,0 +1,187 @@
+// The main window's file commands: opening and reading a save, saving it into
+// the same file, File, Close, closing the window, Exit and dropped files.
+#include "app/MainForm.h"
+
+#include "platform/error_guard.h"
+#include "platform/events.h"
+#include "platform/window_messages.h"
+#include "savegame/editing/save_edits.h"
+#include "savegame/tables/messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace z2 {
+
+namespace {
+
+QString local(const EditorError& error, int lang) { return QString::fromStdString(error.text(lang)); }
+
+}  // namespace
+
+void TForm1::connectFileCommands() {
+    connectGuarded(&control<QAction>("CloseMenu"), &QAction::triggered, this, [this] { MenuCloseClick(); });
+    connectGuarded(&control<QAction>("ExitMenu"), &QAction::triggered, this, [this] { ExitMenuClick(); });
+    onCloseQuery(*this, [this](bool& canClose) { FormCloseQuery(canClose); });
+    onFilesDropped(*this, [this](const QStringList& files) { WMDropFiles(files); });
+}
+
+bool TForm1::FileLevelPrompt(FileCommand command) {
+    if (!SavePromptAsked(command, state_.Modified, state_.SaveBlocked)) return true;
+    switch (prompter_.askYesNoCancel(QString::fromUtf8(text(MsgSaveChanges, state_.LangIndex)))) {
+    case Answer::Yes:
+        // A save that failed stops the command, so the edits are not lost with the file.
+        return saveChanges();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::OpenFileButtonClick() {
+    if (!FileLevelPrompt(FileCommand::Open)) return;
+    const QString chosen = prompter_.chooseOpenFile(openDialog_.request());
+    if (chosen.isEmpty()) return;
+    openDialog_.FileName = chosen;
+    openDialog_.InitialDir = QFileInfo(chosen).absolutePath();
+    OpenFileProcedure();
+}
+
+void TForm1::OpenFileProcedure() {
+    state_.SaveStream.release();
+    try {
+        state_.SaveStream.open(QFile::encodeName(openDialog_.FileName).toStdString());
+        state_.Game.readFileHeader(state_.SaveStream);
+    } catch (const ReadError& error) {
+        state_.SaveStream.release();
+        prompter_.showError(local(error, state_.LangIndex));
+        state_.SaveBlocked = true;
+        openDialog_.FileName = lastFileName_;
+        return;
+    }
+
+    installAppException();
+    try {
+        ReadZorvak2File();
+    } catch (...) {
+        // The reader stops where it stands; the handler just installed blocks saving.
+        routeCurrentException();
+        return;
+    }
+    state_.SaveBlocked = false;
+    lastFileName_ = openDialog_.FileName;
+}
+
+void TForm1::ReadZorvak2File() {
+    state_.EditsEnabled = false;
+    PrepareForm();
+    state_.ResColorTag = 0;
+
+    if (state_.Game.read(state_.SaveStream) == SaveKind::NotASave) {
+        prompter_.showError(QString::fromUtf8(text(MsgNotASaveFile, state_.LangIndex)));
+        openDialog_.FileName.clear();
+        state_.SaveStream.release();
+        return;
+    }
+
+    state_.ObeliskVisits.load(state_.Game.image);
+    // The Info page fills itself here, then the per-kingdom controls, the hero
+    // and castle selectors and the date; the barriers and sphinx pages follow.
+
+    control<QAction>("MapMenu").setEnabled(true);
+    // The map preview button is enabled here once the map preview exists.
+    state_.EditsEnabled = true;
+    // Always from the new save, also when it has no ultimate artifact, so that
+    // no value of the previous file can be written into this one.
+    state_.UltimateArtifactWork = UltimateArtifact::readFrom(state_.Game.image);
+    state_.UltimateArtifactAccepted = state_.UltimateArtifactWork;
+    // GrailButton and CheaterBox of the Info page are enabled here, with their hints.
+
+    auto& closeMenu = control<QAction>("CloseMenu");
+    closeMenu.setEnabled(true);
+    closeMenu.setText(QString::fromUtf8(text(TxtClose, state_.LangIndex)) + " [" +
+                      QFileInfo(openDialog_.FileName).fileName() + "]");
+}
+
+void TForm1::SaveData() { saveChanges(); }
+
+bool TForm1::saveChanges() {
+    // Pages add the values of their controls here as they are built: the skill
+    // lists and spell boxes of the hero, the resource quantities, CheaterBox.
+    const SaveControls controls;
+    try {
+        SaveEdits(state_, controls, state_.Game.image,
+                  [this] { state_.SaveStream.rewrite(state_.Game.assemble()); });
+    } catch (const WriteError& error) {
+        prompter_.showError(local(error, state_.LangIndex));
+        SetSaveButtonState(true);
+        return false;
+    }
+    SetSaveButtonState(false);
+    return true;
+}
+
+void TForm1::MenuCloseClick() {
+    if (!FileLevelPrompt(FileCommand::Close)) return;
+    state_.SaveStream.release();
+    auto& closeMenu = control<QAction>("CloseMenu");
+    closeMenu.setEnabled(false);
+    closeMenu.setText(QString::fromUtf8(text(TxtClose, state_.LangIndex)));
+    control<QAction>("MapMenu").setEnabled(false);
+    state_.ResColorTag = 0;
+    // The map preview closes here, and the Info page clears its texts, pictures
+    // and buttons; the castle page takes the strike-out off CastleRadioButton.
+
+    openDialog_.FileName.clear();
+    setWindowTitle(baseCaption_);
+    lastFileName_.clear();
+    auto& pages = control<QTabWidget>("PageControl");
+    showTab(pages, control<QWidget>("CommonGameInfoTab"));
+    setTabShown(pages, control<QWidget>("BarriersInfoTab"), true);
+    setTabShown(pages, control<QWidget>("SphinxInfoTab"), true);
+    control<QComboBox>("CastleNameBox").setCurrentIndex(-1);
+    state_.Modified.clearAll();
+    DeleteAllDynamicComponentsStructures();
+    control<QToolButton>("SaveButton").show();
+    control<QAction>("SaveMenu").setVisible(true);
+    SetSaveButtonState(false);
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+    if (!FileLevelPrompt(FileCommand::CloseWindow)) {
+        CanClose = false;
+        return;
+    }
+    CanClose = true;
+    // The map preview closes here once it exists.
+    hide();
+    state_.Game.close();
+    // The Info page empties its hero selector's record map here.
+    state_.SaveStream.release();
+    DeleteAllDynamicComponentsStructures();
+}
+
+void TForm1::ExitMenuClick() {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) return;
+    setAcceptDrops(false);
+    // exit, not quit: quit would ask the window's close query a second time.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::WMDropFiles(const QStringList& droppedFiles) {
+    if (droppedFiles.isEmpty()) return;
+    if (!FileLevelPrompt(FileCommand::Drop)) return;
+    openDialog_.FileName = droppedFiles.front();
+    OpenFileProcedure();
+}
+
+}  // namespace z2

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace z2 {
+
+// The main window's own messages of the original toolkit: the close query and
+// dropped files. Both handlers run inside the error guard.
+
+// Runs `query` whenever the window is asked to close (by the user or by
+// close()), with canClose starting as true; the window closes only when it is
+// still true afterwards. An error inside the query keeps the window open.
+void onCloseQuery(QWidget& window, std::function<void(bool& canClose)> query);
+
+// Hands the local files of a drop onto the window, in the order the drag source
+// names them, to `dropped` once the drop event has finished, so that nothing it
+// asks or opens runs inside the drag and drop. Drops that carry no local file
+// are refused. Takes files only while the window accepts drops.
+void onFilesDropped(QWidget& window, std::function<void(const QStringList& files)> dropped);
+
+}  // namespace z2
