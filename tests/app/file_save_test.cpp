@@ -1,0 +1,111 @@
+#include "file_fixture.h"
+
+#include "platform/last_error.h"
+
+namespace z2 {
+namespace {
+
+class SaveFile : public FileTest {
+protected:
+    SaveFile() { start(); }
+};
+
+TEST_F(SaveFile, AFailedWriteKeepsEveryEditPendingAndThePromptAsksAgain) {
+    TempFile file(SaveBuilder().build());
+    const Bytes before = file.read();
+    open(file.path());
+    editDate(12);
+    state.Modified.MapChanged = true;
+    state.SaveStream.setWriteFunction(failingWrite);
+
+    control<QToolButton>("SaveButton").click();
+
+    EXPECT_EQ(prompter.errors(), QStringList{systemErrorText(ENOSPC)});
+    EXPECT_TRUE(saveEnabled()) << "Save can try again";
+    EXPECT_TRUE(state.Modified.DateChanged);
+    EXPECT_TRUE(state.Modified.MapChanged);
+    EXPECT_TRUE(file.read() == before);
+
+    // File, Close still asks; a second failure keeps the file open, No closes it.
+    prompter.answer(Answer::Yes);
+    control<QAction>("CloseMenu").trigger();
+    EXPECT_TRUE(state.SaveStream.isOpen());
+    prompter.answer(Answer::No);
+    control<QAction>("CloseMenu").trigger();
+    EXPECT_FALSE(state.SaveStream.isOpen());
+    EXPECT_EQ(prompter.questions().size(), 2);
+    EXPECT_TRUE(file.read() == before);
+}
+
+TEST_F(SaveFile, ARangeErrorWhileCommittingGoesToTheErrorHandlerAndWritesNothing) {
+    TempFile file(SaveBuilder().build());
+    const Bytes before = file.read();
+    open(file.path());
+    state.CurrentHero.set(hero::HeroId, std::uint8_t{200});  // a hero copy never loaded from a record
+    state.Modified.HeroChanged = true;
+    form->SetSaveButtonState(true);
+
+    control<QToolButton>("SaveButton").click();
+
+    EXPECT_TRUE(state.SaveBlocked);
+    EXPECT_FALSE(saveShown());
+    EXPECT_TRUE(state.Modified.HeroChanged);
+    EXPECT_TRUE(file.read() == before);
+}
+
+constexpr std::size_t CastleAt = 11;
+constexpr std::size_t TavernHero = 30;
+constexpr std::uint8_t Obelisk = 6;
+constexpr std::uint8_t Visitor = 2;
+
+// A scrambled save whose castle of the test breaks no commit rule, so that
+// saving it changes exactly what was edited.
+SaveBuilder Original(SaveFileKind kind) {
+    SaveBuilder b(kind, 72);
+    b.scramble(static_cast<unsigned>(kind) + 3).playerCount(4);
+    b.castle(CastleAt).set(castle::CastleIndex, CastleAt).set(castle::BuildingBits, 0xFFFFFFFF).set(castle::GuildLevel, 2);
+    b.set(ObeliskVisitBits[Obelisk], 0x01);
+    return b;
+}
+
+class SaveEveryKind : public SaveFile, public ::testing::WithParamInterface<SaveFileKind> {};
+
+// Open, edit as the pages do, save: the whole file comes back with exactly
+// the edits, in the layout of its edition.
+TEST_P(SaveEveryKind, WritesExactlyTheEditsIntoTheSameFile) {
+    SaveBuilder original = Original(GetParam());
+    TempFile file(original.build());
+    open(file.path());
+    ASSERT_TRUE(prompter.errors().isEmpty());
+
+    // The castle page: a renamed castle and a jailed hero.
+    state.CurrentCastle.load(state.Game.image, CastleAt);
+    state.TavernWork.load(state.Game.image);
+    state.CurrentCastle.setText(castle::CastleNameText, "Newtown");
+    state.TavernWork.put(TavernHero, HeroStateJailed);
+    state.Modified.CastleChanged = true;
+    // The puzzle command and the ultimate-artifact dialog.
+    state.ObeliskVisits.markVisited(Obelisk, Visitor);
+    state.Modified.MapChanged = true;
+    state.UltimateArtifactWork = {20, 21, 5};
+    state.Modified.UltimateArtifactChanged = true;
+    form->SetSaveButtonState(true);
+
+    control<QAction>("SaveMenu").trigger();
+
+    SaveBuilder expected = Original(GetParam());
+    expected.castle(CastleAt).text(castle::CastleNameText, "Newtown");
+    expected.image().put(HeroTavernState.at(TavernHero), HeroStateJailed);
+    expected.set(ObeliskVisitBits[Obelisk], 0x01 | 1 << Visitor);
+    expected.ultimateArtifact(20, 21, 5);
+    EXPECT_TRUE(prompter.errors().isEmpty());
+    EXPECT_TRUE(file.read() == expected.build());
+    EXPECT_FALSE(state.Modified.any());
+    EXPECT_FALSE(saveEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveEveryKind, ::testing::ValuesIn(fixtures::AllKinds),
+                         [](const auto& info) { return std::string(fixtures::kindName(info.param)); });
+
+}  // namespace
+}  // namespace z2
