@@ -42,6 +42,11 @@ void SaveGame::readFileHeader(const SaveSource& file) {
 
 SaveKind SaveGame::read(const SaveSource& file) {
     const SaveKind kind = RecogniseSave(fileHeader);
+    if (kind == SaveKind::NotASave) return kind;
+    // The previous file's map part goes first: a read that stops in the header
+    // must not leave it behind for a save to write into this file.
+    mapRead_ = false;
+    map = MapPart{};
     if (kind == SaveKind::BaseEdition) readBase(file);
     if (kind == SaveKind::Expansion) readExpansion(file);
     return kind;
@@ -73,8 +78,6 @@ void SaveGame::readExpansion(const SaveSource& file) {
 }
 
 void SaveGame::readMapAt(const SaveSource& file, std::uint64_t position) {
-    mapRead_ = false;
-    map = MapPart{};
     SourceReader in(file, position);
     map = ReadMap(in, image);
     mapRead_ = true;

@@ -27,7 +27,7 @@ public:
 
     // Recognises the kind from fileHeader and reads header, campaign block and
     // map part from `file`. A file that is not a save changes nothing. An error
-    // while reading the map part leaves the header read and no map part.
+    // while reading leaves no map part, so assemble() refuses.
     SaveKind read(const SaveSource& file);
 
     // The bytes that replace the start of the file: the header in the layout of

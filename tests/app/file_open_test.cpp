@@ -149,11 +149,19 @@ TEST_F(OpenSave, AFileThatIsNoSaveLeavesTheNoFileState) {
     EXPECT_TRUE(form->OpenDialog().FileName.isEmpty()) << "no last file to go back to";
 }
 
-TEST_F(OpenSave, ATruncatedMapPartStopsTheReaderWithSaveBlockedAndTheFileUntouched) {
-    SaveBuilder b(SaveFileKind::BaseCampaign, 72);
+struct TruncatedCase {
+    const char* name;
+    SaveFileKind kind;
+    bool cutInHeader;  // else inside the map part
+};
+
+class TruncatedSave : public OpenSave, public ::testing::WithParamInterface<TruncatedCase> {};
+
+TEST_P(TruncatedSave, StopsTheReaderWithSaveBlockedAndTheFileUntouched) {
+    SaveBuilder b(GetParam().kind, 72);
     Bytes bytes = b.build();
-    bytes.resize(b.mapPartOffset() + 3000);
-    TempFile broken(bytes, ".gmc");
+    bytes.resize(GetParam().cutInHeader ? FileHeaderSize + 40 : b.mapPartOffset() + 3000);
+    TempFile broken(bytes);
     loadWithPendingEdit();
 
     open(broken.path());
@@ -167,8 +175,22 @@ TEST_F(OpenSave, ATruncatedMapPartStopsTheReaderWithSaveBlockedAndTheFileUntouch
     EXPECT_EQ(form->LastFileName(), QString::fromStdString(first.path())) << "keeps the last file read";
     EXPECT_TRUE(state.SaveStream.isOpen()) << "the file stays held until it is closed";
 
-    form->SaveData();  // even a save asked for now writes nothing
+    form->SaveData();  // even a save asked for now writes nothing, least of all the previous file's map
     EXPECT_TRUE(broken.read() == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedSave,
+                         ::testing::Values(TruncatedCase{"BaseCampaignMapPart", SaveFileKind::BaseCampaign, false},
+                                           TruncatedCase{"ExpansionCampaignHeader", SaveFileKind::ExpansionCampaign, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenSave, FromTheCommandLineBeforeTheWindowIsShown) {
+    form.reset();
+    start(QLocale(QLocale::English, QLocale::UnitedStates), {QString::fromStdString(first.path())});
+    EXPECT_TRUE(prompter.errors().isEmpty());
+    EXPECT_EQ(form->LastFileName(), QString::fromStdString(first.path()));
+    EXPECT_TRUE(state.SaveStream.isOpen());
+    EXPECT_TRUE(state.EditsEnabled);
 }
 
 TEST_F(OpenSave, TakesTheWorkingCopiesOfMapAndUltimateArtifactFromTheNewSave) {
