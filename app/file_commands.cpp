@@ -4,11 +4,13 @@
 
 #include "platform/error_guard.h"
 #include "platform/events.h"
+#include "platform/hints.h"
 #include "platform/window_messages.h"
 #include "savegame/editing/save_edits.h"
 #include "savegame/tables/messages.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +23,11 @@ namespace z2 {
 namespace {
 
 QString local(const EditorError& error, int lang) { return QString::fromStdString(error.text(lang)); }
+
+void enableWithHint(QWidget& control, bool enabled) {
+    control.setEnabled(enabled);
+    setShowHint(control, enabled);
+}
 
 }  // namespace
 
@@ -92,17 +99,22 @@ void TForm1::ReadZorvak2File() {
     }
 
     state_.ObeliskVisits.load(state_.Game.image);
-    // The Info page fills itself here, then the per-kingdom controls, the hero
-    // and castle selectors and the date; the barriers and sphinx pages follow.
+    infoPage_->Fill(openDialog_.FileName);
+    infoPage_->FillTeamsColors();
+    infoPage_->FillHeroBoxWithHeronames();
+    infoPage_->FindAllCastles();
+    infoPage_->ReadDate();
+    // The barriers page and the sphinx page fill themselves here once they exist.
 
     control<QAction>("MapMenu").setEnabled(true);
-    // The map preview button is enabled here once the map preview exists.
+    enableWithHint(control<QWidget>("MapViewButton"), true);
     state_.EditsEnabled = true;
     // Always from the new save, also when it has no ultimate artifact, so that
     // no value of the previous file can be written into this one.
     state_.UltimateArtifactWork = UltimateArtifact::readFrom(state_.Game.image);
     state_.UltimateArtifactAccepted = state_.UltimateArtifactWork;
-    // GrailButton and CheaterBox of the Info page are enabled here, with their hints.
+    enableWithHint(control<QWidget>("GrailButton"), true);
+    enableWithHint(control<QWidget>("CheaterBox"), true);
 
     auto& closeMenu = control<QAction>("CloseMenu");
     closeMenu.setEnabled(true);
@@ -113,9 +125,10 @@ void TForm1::ReadZorvak2File() {
 void TForm1::SaveData() { saveChanges(); }
 
 bool TForm1::saveChanges() {
-    // Pages add the values of their controls here as they are built: the skill
-    // lists and spell boxes of the hero, the resource quantities, CheaterBox.
-    const SaveControls controls;
+    // The hero's skill lists and spell boxes and the resource quantities join
+    // here with their pages.
+    SaveControls controls;
+    controls.cheatBoxChecked = control<QCheckBox>("CheaterBox").isChecked();
     try {
         SaveEdits(state_, controls, state_.Game.image,
                   [this] { state_.SaveStream.rewrite(state_.Game.assemble()); });
@@ -136,8 +149,10 @@ void TForm1::MenuCloseClick() {
     closeMenu.setText(QString::fromUtf8(text(TxtClose, state_.LangIndex)));
     control<QAction>("MapMenu").setEnabled(false);
     state_.ResColorTag = 0;
-    // The map preview closes here, and the Info page clears its texts, pictures
-    // and buttons; the castle page takes the strike-out off CastleRadioButton.
+    // The map preview closes here once it exists.
+    enableWithHint(control<QWidget>("MapViewButton"), false);
+    infoPage_->ResetOnClose();
+    // The castle page takes the strike-out off CastleRadioButton here once it exists.
 
     openDialog_.FileName.clear();
     setWindowTitle(baseCaption_);
@@ -163,7 +178,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
     // The map preview closes here once it exists.
     hide();
     state_.Game.close();
-    // The Info page empties its hero selector's record map here.
+    state_.HeroBoxIndex = {};
     state_.SaveStream.release();
     DeleteAllDynamicComponentsStructures();
 }

@@ -1,9 +1,11 @@
 #include "file_fixture.h"
 
 #include "platform/events.h"
+#include "platform/hints.h"
 #include "savegame/save_stream.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -56,6 +58,12 @@ TEST_P(CloseFile, LeavesTheNoFileState) {
     EXPECT_FALSE(control<QAction>("CloseMenu").isEnabled());
     EXPECT_EQ(control<QAction>("CloseMenu").text(), "Закрыть");
     EXPECT_FALSE(control<QAction>("MapMenu").isEnabled());
+    for (const char* name : {"MapViewButton", "GrailButton", "CheaterBox"}) {
+        EXPECT_FALSE(control<QWidget>(name).isEnabled()) << name;
+        EXPECT_FALSE(showsHint(control<QWidget>(name))) << name;
+    }
+    for (const char* name : {"MapPath", "GameNameLabel", "RatingValue", "DaysSpentValue"})
+        EXPECT_EQ(control<QLineEdit>(name).text(), "(Нет)") << name;
     EXPECT_EQ(state.ResColorTag, 0);
     EXPECT_EQ(control<QTabWidget>("PageControl").currentWidget(), &control<QWidget>("CommonGameInfoTab"));
     EXPECT_TRUE(tabShown("BarriersInfoTab"));

@@ -1,11 +1,13 @@
 #include "file_fixture.h"
 
 #include "app/frame_texts.h"
+#include "platform/hints.h"
 #include "platform/last_error.h"
 #include "savegame/save_stream.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <cstring>
@@ -53,6 +55,11 @@ TEST_F(OpenSave, FromTheDialogReadsTheChosenFileAndHoldsIt) {
     EXPECT_FALSE(state.Modified.any());
     EXPECT_FALSE(saveEnabled());
     EXPECT_TRUE(control<QAction>("MapMenu").isEnabled());
+    for (const char* name : {"MapViewButton", "GrailButton", "CheaterBox"}) {
+        EXPECT_TRUE(control<QWidget>(name).isEnabled()) << name;
+        EXPECT_TRUE(showsHint(control<QWidget>(name))) << name;
+    }
+    EXPECT_EQ(control<QLineEdit>("MapPath").text(), path) << "the Info page is filled";
     EXPECT_TRUE(control<QAction>("CloseMenu").isEnabled());
     EXPECT_EQ(control<QAction>("CloseMenu").text(), "Close [" + QFileInfo(path).fileName() + "]");
     EXPECT_TRUE(state.SaveStream.isOpen());

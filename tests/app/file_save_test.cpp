@@ -1,6 +1,9 @@
 #include "file_fixture.h"
 
 #include "platform/last_error.h"
+#include "tests/fixtures/sample_save.h"
+
+#include <QCheckBox>
 
 namespace z2 {
 namespace {
@@ -58,11 +61,10 @@ constexpr std::size_t TavernHero = 30;
 constexpr std::uint8_t Obelisk = 6;
 constexpr std::uint8_t Visitor = 2;
 
-// A scrambled save whose castle of the test breaks no commit rule, so that
-// saving it changes exactly what was edited.
+// A save with players, heroes and castles, whose castle of the test breaks no
+// commit rule, so that saving changes exactly what was edited.
 SaveBuilder Original(SaveFileKind kind) {
-    SaveBuilder b(kind, 72);
-    b.scramble(static_cast<unsigned>(kind) + 3).playerCount(4);
+    SaveBuilder b = fixtures::sampleSave(kind);
     b.castle(CastleAt).set(castle::CastleIndex, CastleAt).set(castle::BuildingBits, 0xFFFFFFFF).set(castle::GuildLevel, 2);
     b.set(ObeliskVisitBits[Obelisk], 0x01);
     return b;
@@ -89,6 +91,9 @@ TEST_P(SaveEveryKind, WritesExactlyTheEditsIntoTheSameFile) {
     state.Modified.MapChanged = true;
     state.UltimateArtifactWork = {20, 21, 5};
     state.Modified.UltimateArtifactChanged = true;
+    // The cheat-code box.
+    control<QCheckBox>("CheaterBox").setChecked(true);
+    state.Modified.CheaterChanged = true;
     form->SetSaveButtonState(true);
 
     control<QAction>("SaveMenu").trigger();
@@ -98,6 +103,7 @@ TEST_P(SaveEveryKind, WritesExactlyTheEditsIntoTheSameFile) {
     expected.image().put(HeroTavernState.at(TavernHero), HeroStateJailed);
     expected.set(ObeliskVisitBits[Obelisk], 0x01 | 1 << Visitor);
     expected.ultimateArtifact(20, 21, 5);
+    for (std::size_t k = 0; k < 3; ++k) expected.kingdom(k).set(kingdom::CheaterFlag, 1);
     EXPECT_TRUE(prompter.errors().isEmpty());
     EXPECT_TRUE(file.read() == expected.build());
     EXPECT_FALSE(state.Modified.any());
