@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/ui_text.h"
 
 #include "app/frame_texts.h"
 #include "app/language_switch.h"
@@ -28,11 +29,6 @@
 
 namespace z2 {
 
-namespace {
-
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
 
 OpenFileRequest OpenDialogState::request() const {
     return {QString::fromUtf8(OpenDialogFilter), InitialDir, true};
@@ -224,7 +220,7 @@ void TForm1::PrepareForm() {
     setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("SphinxInfoTab"), true);
     control<QAction>("MapMenu").setEnabled(false);
     control<QAction>("CloseMenu").setEnabled(false);
-    control<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)));
+    control<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 
     infoPage_->Reset();
     // Resources and hero pages: each page resets its own controls here, in

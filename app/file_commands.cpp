@@ -1,6 +1,7 @@
 // The main window's file commands: opening and reading a save, saving it into
 // the same file, File, Close, closing the window, Exit and dropped files.
 #include "app/MainForm.h"
+#include "app/ui_text.h"
 
 #include "platform/error_guard.h"
 #include "platform/events.h"
@@ -40,7 +41,7 @@ void TForm1::connectFileCommands() {
 
 bool TForm1::FileLevelPrompt(FileCommand command) {
     if (!SavePromptAsked(command, state_.Modified, state_.SaveBlocked)) return true;
-    switch (prompter_.askYesNoCancel(QString::fromUtf8(text(MsgSaveChanges, state_.LangIndex)))) {
+    switch (prompter_.askYesNoCancel(fromUtf8(text(MsgSaveChanges, state_.LangIndex)))) {
     case Answer::Yes:
         // A save that failed stops the command, so the edits are not lost with the file.
         return saveChanges();
@@ -92,7 +93,7 @@ void TForm1::ReadZorvak2File() {
     state_.ResColorTag = 0;
 
     if (state_.Game.read(state_.SaveStream) == SaveKind::NotASave) {
-        prompter_.showError(QString::fromUtf8(text(MsgNotASaveFile, state_.LangIndex)));
+        prompter_.showError(fromUtf8(text(MsgNotASaveFile, state_.LangIndex)));
         openDialog_.FileName.clear();
         state_.SaveStream.release();
         return;
@@ -118,8 +119,7 @@ void TForm1::ReadZorvak2File() {
 
     auto& closeMenu = control<QAction>("CloseMenu");
     closeMenu.setEnabled(true);
-    closeMenu.setText(QString::fromUtf8(text(TxtClose, state_.LangIndex)) + " [" +
-                      QFileInfo(openDialog_.FileName).fileName() + "]");
+    closeMenu.setText(closeMenuCaption(state_.LangIndex, openDialog_.FileName));
 }
 
 void TForm1::SaveData() { saveChanges(); }
@@ -146,7 +146,7 @@ void TForm1::MenuCloseClick() {
     state_.SaveStream.release();
     auto& closeMenu = control<QAction>("CloseMenu");
     closeMenu.setEnabled(false);
-    closeMenu.setText(QString::fromUtf8(text(TxtClose, state_.LangIndex)));
+    closeMenu.setText(closeMenuCaption(state_.LangIndex, {}));
     control<QAction>("MapMenu").setEnabled(false);
     state_.ResColorTag = 0;
     // The map preview closes here once it exists.

@@ -1,4 +1,5 @@
 #include "app/info_page.h"
+#include "app/ui_text.h"
 
 #include "app/text_1251.h"
 #include "platform/hints.h"
@@ -30,8 +31,6 @@
 namespace z2 {
 
 namespace {
-
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The Info fields that read "(None)" while no file is shown.
 constexpr const char* NoFileFields[] = {"MapPath", "GameNameLabel", "GameHard", "MapHard",

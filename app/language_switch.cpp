@@ -1,4 +1,5 @@
 #include "app/language_switch.h"
+#include "app/ui_text.h"
 
 #include "app/caption_table.h"
 #include "platform/window_builder.h"
@@ -6,14 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace z2 {
 
 namespace {
-
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // Labels take a row whose name they contain, so run-time labels named after a
 // row plus an index take its caption too; the other captioned kinds need the
@@ -86,12 +84,11 @@ void LanguageSwitch::setNoFileTexts() {
     const QString none = fromUtf8(text(TxtNone, state_.LangIndex));
     for (const char* name : kInfoFields)
         if (controls_.find(name)) controls_.get<QLineEdit>(name).setText(none);
-    controls_.get<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)));
+    controls_.get<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 }
 
 void LanguageSwitch::setLoadedFileTexts() {
-    controls_.get<QAction>("CloseMenu").setText(fromUtf8(text(TxtClose, state_.LangIndex)) + " [" +
-                                                QFileInfo(loadedFileName_).fileName() + "]");
+    controls_.get<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, loadedFileName_));
     // The hints that carry data of the save are re-translated here with the
     // pages that show them.
 }

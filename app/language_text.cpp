@@ -1,13 +1,10 @@
 #include "app/language_text.h"
+#include "app/ui_text.h"
 
 #include <QString>
 #include <algorithm>
 
 namespace z2 {
-
-namespace {
-QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-}  // namespace
 
 std::optional<std::size_t> findEntry(std::span<const std::string_view> list, std::string_view text) {
     const auto found = std::find(list.begin(), list.end(), text);
@@ -25,12 +22,12 @@ std::string translateEntry(std::string_view hint, std::span<const std::string_vi
 
 std::string replaceFirstOccurrence(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
-    QString result = toQString(text);
-    const QString pattern = toQString(from);
+    QString result = fromUtf8(text);
+    const QString pattern = fromUtf8(from);
     // Case folding keeps the length, so the match is as long as the pattern.
     const qsizetype at = result.indexOf(pattern, 0, Qt::CaseInsensitive);
     if (at < 0) return std::string(text);
-    result.replace(at, pattern.size(), toQString(to));
+    result.replace(at, pattern.size(), fromUtf8(to));
     return result.toStdString();
 }
 
