@@ -2,6 +2,8 @@
 #include "app/ui_text.h"
 
 #include "app/caption_table.h"
+#include "app/language_text.h"
+#include "platform/hints.h"
 #include "platform/window_builder.h"
 #include "savegame/tables/messages.h"
 
@@ -43,6 +45,27 @@ void applyCaptionTable(const ComponentRegistry& controls, int langIndex) {
         if (const CaptionRow* row = lastRowReaching(component)) setCaption(component, fromUtf8(row->caption(langIndex)));
 }
 
+// The hints that carry no data of the save, and the text each takes. A page
+// built later switches its controls here by being in the registry.
+struct FixedHint {
+    const char* control;
+    const TwoLanguageTable<1>& text;
+};
+constexpr FixedHint kFixedHints[] = {
+    {"CheaterBox", HintCheatCodes},
+    {"GrailButton", HintGrailButton},
+    {"MapViewButton", TxtMapPreview},
+    {"AttackAttantionImage", MsgAttackDefenceExceed},
+    {"DefenceAttantionImage", MsgAttackDefenceExceed},
+    {"ArmySpreadFormation", TxtSpreadArmies},
+    {"ArmyGrouppedFormation", TxtBunchArmy},
+    {"CaptainSpreadFormation", TxtSpreadArmies},
+    {"CaptainGroupedFormation", TxtBunchArmy},
+    {"OpenFileButton", HintOpenFile},
+    {"SaveButton", HintSaveFile},
+    {"ViewPuzzle", TxtOpenPuzzle},
+};
+
 // The Info fields that show the loaded file; they stand on the Info page.
 constexpr const char* kInfoFields[] = {"MapPath", "GameNameLabel", "GameTypeLabel", "MapSize",
                                        "GameHard", "MapHard", "RatingValue", "DaysSpentValue"};
@@ -57,8 +80,9 @@ void LanguageSwitch::ChangeLanguage(QObject* sender) {
     state_.EditsEnabled = false;
     const bool english = sender == controls_.find("EnglishLanguageButton") || sender == controls_.find("EnglishLangMenu");
     setLanguage(english ? 1 : 0);
-    // The hints of the page controls that carry no data of the save join here
-    // with their pages.
+    setFixedHints();
+    // GrailCoord's caption and the heading selector's items join here with
+    // their pages.
     applyCaptionTable(controls_, state_.LangIndex);
     if (loadedFileName_.isEmpty())
         setNoFileTexts();
@@ -78,6 +102,11 @@ void LanguageSwitch::setLanguage(std::uint8_t langIndex) {
     setTag(&controls_.get<QAction>("RussianLangMenu"), english ? 0 : 1);
     setTag(&controls_.get<QAbstractButton>("EnglishLanguageButton"), english ? 1 : 0);
     setTag(&controls_.get<QAction>("EnglishLangMenu"), english ? 1 : 0);
+}
+
+void LanguageSwitch::setFixedHints() {
+    for (const FixedHint& fixed : kFixedHints)
+        if (QObject* control = controls_.find(fixed.control)) setHint(*control, fromUtf8(text(fixed.text, state_.LangIndex)));
 }
 
 void LanguageSwitch::setNoFileTexts() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void setLanguage(std::uint8_t langIndex);
+    void setFixedHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include "platform/hints.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -43,6 +45,26 @@ TEST_F(LanguageOfTheWindow, MenuAndToolbarSwitchTheWholeWindowBothWays) {
     EXPECT_EQ(menu("RegExt"), "Ассоциировать сохранения с программой");
     EXPECT_EQ(tabText("PageControl", "CommonGameInfoTab"), "Инфо");
     EXPECT_EQ(menu("CloseMenu"), "Закрыть");
+}
+
+TEST_F(LanguageOfTheWindow, HintsWithoutDataFollowTheLanguage) {
+    struct HintCase {
+        const char* control;
+        const char* russian;
+        const char* english;
+    };
+    const HintCase hints[] = {
+        {"OpenFileButton", "Открыть файл", "Open file"},
+        {"SaveButton", "Сохранить файл", "Save file"},
+        {"CheaterBox", "Признак использования чит-кодов", "Cheat codes usage indication"},
+        {"GrailButton", "Нажмите и удерживайте, чтобы посмотреть координаты Ultimate Artifact",
+         "Press and hold to view the Ultimate Artifact coordinates"},
+        {"MapViewButton", "Просмотр карты", "Map preview"},
+    };
+    start();
+    for (const HintCase& c : hints) EXPECT_EQ(hint(control<QObject>(c.control)), QString::fromUtf8(c.russian)) << c.control;
+    control<QAction>("EnglishLangMenu").trigger();
+    for (const HintCase& c : hints) EXPECT_EQ(hint(control<QObject>(c.control)), QString::fromUtf8(c.english)) << c.control;
 }
 
 TEST_F(LanguageOfTheWindow, ClickingTheDownButtonKeepsItsLanguage) {
