@@ -223,8 +223,13 @@ void TForm1::PrepareForm() {
     control<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 
     infoPage_->Reset();
-    // Resources and hero pages: each page resets its own controls here, in
-    // that order, once it is built.
+    // The resources page resets its own controls here once it is built.
+
+    // Hero page: the rest of its controls join here once it is built.
+    auto& heroes = control<QComboBox>("HeroNameBox");
+    heroes.clear();
+    heroes.setCurrentIndex(-1);
+    control<QCheckBox>("OnlyVisible").setChecked(true);
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.
@@ -246,7 +251,11 @@ void TForm1::PrepareForm() {
 
     DeleteAllDynamicComponentsStructures();
 
-    // Statistics page: its team buttons and texts are reset here once it is built.
+    // Statistics page: NoHeroText and NoCastleText are hidden here once they exist.
+    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam"})
+        control<QToolButton>(name).setIcon(QIcon());
+    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam", "AllHeroes", "AllCastles"})
+        control<QToolButton>(name).setChecked(false);
 
     state_.BarrierFound.fill(false);
     state_.SphinxFound = false;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -166,6 +167,28 @@ TEST_F(NoFileReset, PutsTheFrameBackToItsNoFileState) {
     EXPECT_FALSE(control<QAction>("SaveMenu").isEnabled());
     EXPECT_FALSE(state.Modified.HeroChanged || state.Modified.MapChanged);
     EXPECT_FALSE(state.BarrierFound[5] || state.SphinxFound);
+}
+
+TEST_F(NoFileReset, EmptiesTheHeroSelectorAndReleasesTheStatisticsButtons) {
+    start();
+    auto& heroes = control<QComboBox>("HeroNameBox");
+    heroes.addItems({"Orrin", "Valeska"});
+    heroes.setCurrentIndex(1);
+    control<QCheckBox>("OnlyVisible").setChecked(false);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const char* humanButtons[] = {"StatisticsPageHeroHumanTeam", "StatisticsPageCastleHumanTeam"};
+    for (const char* name : humanButtons) control<QToolButton>(name).setIcon(picture);
+    const char* statisticsButtons[] = {"StatisticsPageHeroHumanTeam", "StatisticsPageCastleHumanTeam", "AllHeroes",
+                                       "AllCastles"};
+    for (const char* name : statisticsButtons) control<QToolButton>(name).setChecked(true);
+
+    form->PrepareForm();
+    EXPECT_EQ(heroes.count(), 0);
+    EXPECT_EQ(heroes.currentIndex(), -1);
+    EXPECT_TRUE(control<QCheckBox>("OnlyVisible").isChecked());
+    for (const char* name : humanButtons) EXPECT_TRUE(control<QToolButton>(name).icon().isNull()) << name;
+    for (const char* name : statisticsButtons) EXPECT_FALSE(control<QToolButton>(name).isChecked()) << name;
 }
 
 }  // namespace
