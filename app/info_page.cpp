@@ -246,7 +246,8 @@ void InfoPage::FillTeamsColors() {
 
     for (const KingdomMenu& menu : KingdomMenus) {
         for (QAction* item : submenuOf(control<QAction>(menu.submenu)).actions()) delete item;
-        for (std::size_t k = 0; k < count; ++k) {
+        // Kingdom 0 always gets its items, as the human player.
+        for (std::size_t k = 0; k == 0 || k < count; ++k) {
             auto* item = qobject_cast<QAction*>(
                 create(QString("%1%2").arg(menu.prefix).arg(k), Kind::MenuItem, menu.submenu, {}, static_cast<int>(k)));
             item->setText(k == 0 ? playerName(0) + " (Human)" : playerName(k));

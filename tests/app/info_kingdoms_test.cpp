@@ -76,6 +76,13 @@ TEST_F(Kingdoms, OneKingdomHasOnlyTheHumansControls) {
     EXPECT_EQ(tagOf(&control<QAction>("AllMap0")), 0);
 }
 
+TEST_F(Kingdoms, NoKingdomInPlayStillGivesTheHumansMapMenuItems) {
+    read(kingdoms(0));
+    EXPECT_TRUE(form->runTime().BarrierColorImages.empty());
+    EXPECT_EQ(itemNames("MakeAllWaterVisible"), QStringList{"AllWater0"});
+    EXPECT_EQ(itemNames("MakeAllPuzzleVisible"), QStringList{"AllPuzzle0"});
+}
+
 TEST_F(Kingdoms, SixKingdomsGetTheirNamedTaggedPlacedControls) {
     form->show();
     read(kingdoms(6));
