@@ -27,9 +27,12 @@ struct HeroControls {
 
 using ResourceQuantities = std::array<std::int32_t, kingdom::KingdomResources.count>;  // by ResourceId
 
+// The hero and resource values are there only once their page reads them: a
+// save whose flag asks for an area that was not read refuses rather than
+// writing empty skills or zero resources.
 struct SaveControls {
-    HeroControls hero;
-    ResourceQuantities resources{};
+    std::optional<HeroControls> hero;
+    std::optional<ResourceQuantities> resources;
     bool cheatBoxChecked = false;
 };
 

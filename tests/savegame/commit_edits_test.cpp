@@ -28,7 +28,7 @@ struct Pending {
         state.ObeliskVisits.markVisited(3, 1);
         state.UltimateArtifactWork = {11, 12, 5};
         state.ResColorTag = 1002;
-        controls.hero.skills[0] = {6, 2, true};
+        controls.hero.emplace().skills[0] = {6, 2, true};
         controls.resources = {1, 2, 3, 4, 5, 6, 7};
         controls.cheatBoxChecked = true;
     }
@@ -72,8 +72,9 @@ TEST(CommitEdits, CommitsEveryFlaggedAreaAndUpdatesTheCopies) {
     EXPECT_EQ(pending.state.CurrentHero.get(hero::SkillCount), 1);
 }
 
-// A bad index in any area stops the whole commit before anything changes,
-// also the areas committed before it; the flags stay set.
+// A bad index in any area, or an area whose page was not read, stops the whole
+// commit before anything changes, also the areas committed before it; the flags
+// stay set.
 struct RefusedCase {
     const char* name;
     void (*spoil)(Pending&);
@@ -89,7 +90,7 @@ TEST_P(CommitEditsRefused, LeavesImageCopiesAndFlagsAsTheyWere) {
     const ByteBuffer heroBefore = pending.state.CurrentHero;
     const ByteBuffer castleBefore = pending.state.CurrentCastle;
 
-    EXPECT_THROW(CommitEdits(pending.state, pending.controls, pending.image), RangeError);
+    EXPECT_THROW(CommitEdits(pending.state, pending.controls, pending.image), EditorError);
 
     EXPECT_EQ(pending.image, imageBefore);
     EXPECT_EQ(static_cast<const ByteBuffer&>(pending.state.CurrentHero), heroBefore);
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       p.state.CurrentCastle.set(castle::CastleIndex, std::uint8_t{72});
                                   }},
                       RefusedCase{"ResColorTag", [](Pending& p) { p.state.ResColorTag = 1006; }},
-                      RefusedCase{"PlayerCount", [](Pending& p) { p.image.set(PlayerCount, std::uint8_t{7}); }}),
+                      RefusedCase{"PlayerCount", [](Pending& p) { p.image.set(PlayerCount, std::uint8_t{7}); }},
+                      RefusedCase{"HeroPageNotRead", [](Pending& p) { p.controls.hero.reset(); }},
+                      RefusedCase{"ResourcesNotRead", [](Pending& p) { p.controls.resources.reset(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveEdits, AFailedWriteKeepsEveryFlag) {

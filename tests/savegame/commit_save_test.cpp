@@ -69,8 +69,9 @@ TEST_P(SaveEditsToFile, WritesExactlyTheEdits) {
     ModifiedFlags& f = state.Modified;
     f.HeroChanged = f.CastleChanged = f.ResourcesChanged = f.CheaterChanged = true;
     SaveControls controls;
-    controls.hero.skills[0] = {4, 1, true};
-    controls.hero.spellBookChecked[10] = true;
+    HeroControls& heroPage = controls.hero.emplace();
+    heroPage.skills[0] = {4, 1, true};
+    heroPage.spellBookChecked[10] = true;
     controls.resources = Quantities;
     controls.cheatBoxChecked = true;
 
