@@ -1,7 +1,8 @@
 # Sourced by test.sh and run.sh: makes sure the Debian packages the build needs are there.
 # As root it installs what is missing; otherwise it names the missing packages and stops.
+# libclang-rt-14-dev holds clang's sanitizer and libFuzzer runtimes, only recommended by clang.
 z2_packages=(g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-             shared-mime-info clang xvfb xauth)
+             shared-mime-info clang libclang-rt-14-dev xvfb xauth)
 
 z2_ensure_packages() {
     local missing=() p
