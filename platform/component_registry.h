@@ -8,9 +8,9 @@
 
 namespace z2 {
 
-// What a component is, as the window code sees it. Qt merges some of these into
-// one class (a label, a static text and an image are all QLabel); the language
-// switch and the resets tell them apart, so they stay distinct here.
+// What a component is, as the window code sees it. Several kinds share one Qt
+// class (a label, a static text and an image are all QLabel), but the language
+// switch and the resets treat them differently, so each keeps its own kind.
 enum class Kind {
     Label,
     StaticText,

@@ -44,7 +44,9 @@ public:
     void setItemHeight(int pixels);
     void setDrawItem(DrawItem handler) { drawItem_ = std::move(handler); }
 
-    // Paints one item as the list does; the platform's part around the handler.
+    // Paints one item as the open list shows it: font, pen and background
+    // (highlighted when selected), the drawing handler inside the item, and
+    // the focus frame.
     void paintItem(QPainter& painter, int index, const QRect& rect, bool selected, bool focused);
 
 protected:

@@ -71,7 +71,8 @@ SpinEdit::SpinEdit(QWidget* parent)
 int SpinEdit::value() const { return numberIn(editor_->text()).value_or(min_); }
 
 void SpinEdit::setValue(qint64 value) {
-    // Below the minimum first, as the original control did when the limits cross.
+    // The minimum is checked first: with crossed limits a value below the
+    // minimum shows the minimum, any other value the maximum.
     const qint64 clamped = value < min_ ? min_ : (value > max_ ? max_ : value);
     programText_ = QString::number(clamped);
     editor_->setText(programText_);

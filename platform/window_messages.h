@@ -8,8 +8,8 @@ class QWidget;
 
 namespace z2 {
 
-// The main window's own messages of the original toolkit: the close query and
-// dropped files. Both handlers run inside the error guard.
+// Two messages a main window handles itself: the close query and dropped
+// files. Both handlers run inside the error guard.
 
 // Runs `query` whenever the window is asked to close (by the user or by
 // close()), with canClose starting as true; the window closes only when it is

@@ -24,7 +24,14 @@ std::size_t CastleAt(const SaveImage& image, std::uint8_t x, std::uint8_t y) {
     throw RangeError("no castle record at " + std::to_string(x) + ", " + std::to_string(y));
 }
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+    // Appended piece by piece: a literal in front of a temporary string makes
+    // GCC 12 at -O3 warn about overlapping copies inside the library.
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.append(1, '\'').append(name).append(1, '\'');
+    return quoted;
+}
 
 std::string AllianceVictory(const SaveImage& image, int lang, const Decode1251& decode) {
     if (image.get(GameType) != 0) return std::string(text(TxtDefeatEnemyAlliance, lang));
