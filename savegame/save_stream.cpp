@@ -18,6 +18,15 @@ LocalText systemText(int error) {
 
 LocalText noFileText() { return LocalText{"Нет открытого файла сохранения.", "No save file is open."}; }
 
+LocalText changedElsewhereText() {
+    return LocalText{"Файл сохранения изменён или удалён другой программой после того, как он был открыт. "
+                     "Изменения не записаны; откройте файл заново.",
+                     "The save file was changed or removed by another program since it was opened. "
+                     "Nothing was written; open the file again."};
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 }  // namespace
 
 void SaveStream::open(const std::string& path) {
@@ -32,7 +41,15 @@ void SaveStream::open(const std::string& path) {
         throw ReadError(LocalText{"Файл уже открыт другой программой (" + system + ").",
                                   "The file is already open in another program (" + system + ")."});
     }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw ReadError(systemText(error));
+    }
     fd_ = fd;
+    path_ = path;
+    seen_ = opened;
 }
 
 void SaveStream::release() {
@@ -60,18 +77,36 @@ void SaveStream::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
     }
 }
 
+void SaveStream::checkUnchangedSinceOpen() const {
+    struct stat held {};
+    if (::fstat(fd_, &held) != 0) throw WriteError(systemText(errno));
+    struct stat atPath {};
+    const bool stillThere = ::stat(path_.c_str(), &atPath) == 0 && held.st_nlink > 0 &&
+                            atPath.st_dev == held.st_dev && atPath.st_ino == held.st_ino;
+    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim);
+    if (!stillThere || !unchanged) throw WriteError(changedElsewhereText());
+}
+
 void SaveStream::rewrite(const ByteBuffer& bytes) {
     if (fd_ < 0) throw WriteError(noFileText());
-    auto data = bytes.view();
+    checkUnchangedSinceOpen();
+    int error = writeAll(bytes.view());
+    // Our own write, whole or broken off, changed the file's time: remember
+    // it, so that trying again is not taken for another program's change.
+    if (::fstat(fd_, &seen_) != 0 && error == 0) error = errno;
+    if (error != 0) throw WriteError(systemText(error));
+}
+
+int SaveStream::writeAll(std::span<const std::uint8_t> data) const {
     std::size_t done = 0;
     while (done < data.size()) {
         ssize_t n = write_(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw WriteError(systemText(errno));
-        if (n == 0) throw WriteError(systemText(EIO));
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd_) != 0) throw WriteError(systemText(errno));
+    return ::fsync(fd_) == 0 ? 0 : errno;
 }
 
 }  // namespace z2

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "savegame/bytes.h"
@@ -13,7 +14,10 @@ namespace z2 {
 
 // The open save file: held open for reading and writing from opening until
 // release, with an exclusive lock so that a second editor cannot open it too.
-// OS failures carry the system's text; failures of our own, our own text.
+// The lock keeps out only programs that ask for it, so a rewrite first checks
+// that nobody else has removed, replaced or changed the file since we opened
+// or last wrote it. OS failures carry the system's text; failures of our own,
+// our own text.
 class SaveStream : public SaveSource {
 public:
     SaveStream() = default;
@@ -31,7 +35,8 @@ public:
 
     // Writes `bytes` over the start of the file with one call (repeated only
     // for a partial write), then flushes them to the disk. The file keeps its
-    // size. Throws WriteError.
+    // size. Throws WriteError, and writes nothing when the file at the path is
+    // no longer the one opened, or its size or modification time changed.
     void rewrite(const ByteBuffer& bytes);
 
     // The call that puts bytes into the file, with the signature of pwrite;
@@ -40,7 +45,14 @@ public:
     void setWriteFunction(WriteFunction write) { write_ = write; }
 
 private:
+    // Throws WriteError unless the file at path_ is still ours, unchanged.
+    void checkUnchangedSinceOpen() const;
+    // Writes from offset 0 and flushes; 0, or the errno of the failure.
+    int writeAll(std::span<const std::uint8_t> data) const;
+
     int fd_ = -1;
+    std::string path_;
+    struct stat seen_ {};  // the file as we opened or last wrote it
     WriteFunction write_ = ::pwrite;
 };
 

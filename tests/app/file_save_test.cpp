@@ -5,6 +5,13 @@
 
 #include <QCheckBox>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
 namespace z2 {
 namespace {
 
@@ -54,6 +61,82 @@ TEST_F(SaveFile, ARangeErrorWhileCommittingGoesToTheErrorHandlerAndWritesNothing
     EXPECT_FALSE(saveShown());
     EXPECT_TRUE(state.Modified.HeroChanged);
     EXPECT_TRUE(file.read() == before);
+}
+
+void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What another program may do to the file while the editor holds it: each
+// leaves the path with the bytes it returns (none: no file at the path).
+struct ChangeElsewhere {
+    const char* what;
+    std::optional<Bytes> (*change)(const std::string& path, const Bytes& held);
+};
+
+const ChangeElsewhere ChangesElsewhere[] = {
+    {"deleted", [](const std::string& path, const Bytes&) -> std::optional<Bytes> {
+         std::remove(path.c_str());
+         return std::nullopt;
+     }},
+    {"renamed over", [](const std::string& path, const Bytes&) -> std::optional<Bytes> {
+         const Bytes other = SaveBuilder(SaveFileKind::BaseSingle).build();
+         writeBytes(path + ".new", other);
+         std::rename((path + ".new").c_str(), path.c_str());
+         return other;
+     }},
+    {"rewritten longer", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         Bytes longer = held;
+         longer.insert(longer.end(), 300, 0x5A);
+         writeBytes(path, longer);
+         return longer;
+     }},
+    {"rewritten at the same size with a newer time", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         Bytes same = held;
+         same.back() ^= 0xFF;
+         writeBytes(path, same);
+         struct stat st {};
+         ::stat(path.c_str(), &st);
+         const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + 2, st.st_mtim.tv_nsec}};
+         ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         return same;
+     }},
+};
+
+TEST_F(SaveFile, AFileChangedByAnotherProgramIsNotWrittenAndTheEditsStayPending) {
+    for (const ChangeElsewhere& change : ChangesElsewhere) {
+        SCOPED_TRACE(change.what);
+        const qsizetype errorsBefore = prompter.errors().size();
+        TempFile file(SaveBuilder().build());
+        open(file.path());
+        editDate(12);
+        const std::optional<Bytes> left = change.change(file.path(), file.read());
+
+        control<QToolButton>("SaveButton").click();
+
+        ASSERT_EQ(prompter.errors().size(), errorsBefore + 1);
+        EXPECT_TRUE(prompter.errors().back().contains("изменён или удалён другой программой"));
+        EXPECT_TRUE(saveEnabled());
+        EXPECT_TRUE(state.Modified.DateChanged);
+        if (left)
+            EXPECT_TRUE(file.read() == *left);
+        else
+            EXPECT_FALSE(std::ifstream(file.path()).good()) << "no file made at the path";
+        state.SaveStream.release();
+    }
+}
+
+TEST_F(SaveFile, AnUnchangedFileSavesAgainAndAgain) {
+    TempFile file(SaveBuilder().build());
+    open(file.path());
+    for (std::uint16_t day : {12, 13}) {
+        editDate(day);
+        control<QToolButton>("SaveButton").click();
+        EXPECT_TRUE(prompter.errors().isEmpty());
+        EXPECT_FALSE(state.Modified.any());
+        EXPECT_TRUE(file.read() == SaveBuilder().set(DateDay, day).build());
+    }
 }
 
 constexpr std::size_t CastleAt = 11;

@@ -73,6 +73,31 @@ TEST(SaveStream, SavingWithNoFileOpenIsOurOwnWriteError) {
     }
 }
 
+// A disk that fills up halfway through the write.
+ssize_t halfThenFull(int fd, const void* data, std::size_t size, off_t offset) {
+    if (::pwrite(fd, data, size / 2, offset) < 0) return -1;
+    errno = ENOSPC;
+    return -1;
+}
+
+TEST(SaveStream, AWriteBrokenOffByTheDiskCanBeTriedAgain) {
+    TempFile file(SaveBuilder().build());
+    SaveStream stream;
+    stream.open(file.path());
+    SaveGame game;
+    game.readFileHeader(stream);
+    game.read(stream);
+    game.image.set(DateDay, std::uint16_t{9});
+
+    stream.setWriteFunction(halfThenFull);
+    EXPECT_THROW(stream.rewrite(game.assemble()), WriteError);
+    stream.setWriteFunction(::pwrite);
+    // Our own broken write is no change by another program.
+    EXPECT_NO_THROW(stream.rewrite(game.assemble()));
+    stream.release();
+    EXPECT_TRUE(file.read() == SaveBuilder().set(DateDay, 9).build());
+}
+
 TEST(SaveStream, AFailedReadLeavesTheFileAsItWas) {
     SaveBuilder b(Kind::BaseCampaign, 72);
     Bytes bytes = b.build();
