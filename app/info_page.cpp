@@ -1,6 +1,7 @@
 #include "app/info_page.h"
 #include "app/ui_text.h"
 
+#include "app/condition_texts.h"
 #include "app/text_1251.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -128,40 +128,42 @@ InfoPage::InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeContr
 }
 
 void InfoPage::Fill(const QString& path) {
+    // Each value is shown as soon as it is known: a value outside its table
+    // stops the fill with the values before it on show.
     const SaveImage& image = state_.Game.image;
-    const InfoPageValues values = ReadInfoPage(image, state_.Game.gameEdition, Decode1251Text);
-
     // The hero page's coordinates come with that page.
     for (const char* name : {"CoordX", "CoordY"})
         if (auto* coordinate = qobject_cast<SpinEdit*>(controls_.find(QString::fromLatin1(name))))
-            coordinate->setMaxValue(values.coordinateMax);
+            coordinate->setMaxValue(CoordinateMax(image));
     window_.setWindowTitle(baseCaption_ + " [" + QFileInfo(path).fileName() + "]");
     control<QLineEdit>("MapPath").setText(path);
-    control<QLineEdit>("MapSize").setText(fromUtf8(values.mapSize));
-    control<QLineEdit>("GameNameLabel").setText(fromUtf8(values.mapTitle));
-    control<QLineEdit>("GameTypeLabel").setText(fromUtf8(values.edition));
-    control<QLineEdit>("GameHard").setText(fromUtf8(values.gameDifficulty));
-    control<QLabel>("NumberOfTeamsLabel").setText(fromUtf8(values.numberOfTeams));
-    auto& description = control<QPlainTextEdit>("DescriptionBox");
-    description.setPlainText(fromUtf8(values.description));
-    if (values.descriptionScrollBar) description.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    control<QLineEdit>("MapSize").setText(fromUtf8(MapSizeName(image)));
+    control<QLineEdit>("GameNameLabel").setText(fromUtf8(MapTitleText(image, Decode1251Text)));
+    control<QLineEdit>("GameTypeLabel").setText(fromUtf8(EditionName(state_.Game.gameEdition)));
+    control<QLineEdit>("GameHard").setText(fromUtf8(GameDifficultyName(image)));
+    control<QLabel>("NumberOfTeamsLabel").setText(fromUtf8(NumberOfTeams(image)));
+    const Description description = MapDescription(image, Decode1251Text);
+    auto& descriptionBox = control<QPlainTextEdit>("DescriptionBox");
+    descriptionBox.setPlainText(fromUtf8(description.text));
+    if (description.scrollBar) descriptionBox.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FillConditionHints();
-    control<QLineEdit>("MapHard").setText(fromUtf8(values.mapDifficulty));
-    control<QLineEdit>("RatingValue").setText(fromUtf8(values.rating));
-    if (values.cheater) control<QCheckBox>("CheaterBox").setChecked(true);
+    control<QLineEdit>("MapHard").setText(fromUtf8(MapDifficultyName(image)));
+    control<QLineEdit>("RatingValue").setText(fromUtf8(RatingText(image)));
+    if (AnyCheater(image)) control<QCheckBox>("CheaterBox").setChecked(true);
     setShowHint(control<QObject>("WinConditionImage"), true);
     setShowHint(control<QObject>("LooseConditionImage"), true);
 }
 
 void InfoPage::FillConditionHints() {
-    const std::string separator = QLocale().groupSeparator().toStdString();
-    const ConditionHints hints = z2::FillConditionHints(state_.Game.image, state_.LangIndex, Decode1251Text, separator);
+    const SaveImage& image = state_.Game.image;
     auto& victory = control<QLabel>("WinConditionImage");
-    victory.setPixmap(imageList("VictoryConditionImageList").picture(hints.victoryPicture));
-    setHint(victory, fromUtf8(hints.victoryHint));
+    victory.setPixmap(imageList("VictoryConditionImageList").picture(VictoryPicture(image)));
+    // A victory hint that cannot be built leaves its picture without one.
+    setHint(victory, {});
+    setHint(victory, victoryHintText(image, state_.LangIndex));
     auto& loss = control<QLabel>("LooseConditionImage");
-    loss.setPixmap(imageList("LooseConditionImageList").picture(hints.lossPicture));
-    setHint(loss, fromUtf8(hints.lossHint));
+    loss.setPixmap(imageList("LooseConditionImageList").picture(LossPicture(image)));
+    setHint(loss, lossHintText(image, state_.LangIndex));
 }
 
 void InfoPage::FillTeamsColors() {

@@ -22,7 +22,8 @@ public:
              const QString& baseCaption);
 
     // Shows the loaded save of `path`: title, fields, condition pictures and
-    // hints, rating and cheat box. A value outside its table is a RangeError.
+    // hints, rating and cheat box. A value outside its table is a RangeError
+    // that leaves the values before it shown.
     void Fill(const QString& path);
 
     // Decorates kingdom 0's controls and makes those of every further kingdom;

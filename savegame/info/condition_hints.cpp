@@ -13,7 +13,6 @@ namespace z2 {
 namespace {
 
 enum WinKind : std::uint8_t { DefeatAll, CaptureCastle, DefeatHero, FindArtifact, Alliances, AccumulateGold };
-enum LossKind : std::uint8_t { LoseAll, LoseCastle, LoseHero, TimeLimit };
 
 constexpr std::size_t StandardVictory = 6;  // the sentence that follows when the standard victory counts too
 
@@ -64,6 +63,10 @@ std::string TimeLimitText(std::uint16_t dayNumber, int lang) {
 
 }  // namespace
 
+std::uint8_t VictoryPicture(const SaveImage& image) { return image.get(WinCondition); }
+
+std::uint8_t LossPicture(const SaveImage& image) { return image.get(LossCondition); }
+
 std::string VictoryHint(const SaveImage& image, int lang, const Decode1251& decode, std::string_view thousandsSeparator) {
     const std::uint8_t kind = image.get(WinCondition);
     const std::uint16_t param = image.get(WinConditionParam);
@@ -100,12 +103,6 @@ std::string LossHint(const SaveImage& image, int lang, const Decode1251& decode)
         case TimeLimit: return words(TimeLimit) + TimeLimitText(param, lang);
         default: return words(LoseAll);
     }
-}
-
-ConditionHints FillConditionHints(const SaveImage& image, int lang, const Decode1251& decode,
-                                  std::string_view thousandsSeparator) {
-    return {image.get(WinCondition), VictoryHint(image, lang, decode, thousandsSeparator), image.get(LossCondition),
-            LossHint(image, lang, decode)};
 }
 
 }  // namespace z2

@@ -9,19 +9,16 @@
 
 namespace z2 {
 
-// Pictures and hints of the victory and loss conditions in language `lang`.
-// A picture index beyond its picture list shows no picture.
-struct ConditionHints {
-    std::uint8_t victoryPicture;  // WinCondition
-    std::string victoryHint;      // UTF-8, wrapped at 45 columns
-    std::uint8_t lossPicture;     // LossCondition
-    std::string lossHint;         // UTF-8, not wrapped
-};
+// LossCondition; any other value counts as LoseAll.
+enum LossKind : std::uint8_t { LoseAll, LoseCastle, LoseHero, TimeLimit };
 
-ConditionHints FillConditionHints(const SaveImage& image, int lang, const Decode1251& decode,
-                                  std::string_view thousandsSeparator);
+// The pictures of the conditions: WinCondition and LossCondition index their
+// picture lists; an index beyond its list shows no picture.
+std::uint8_t VictoryPicture(const SaveImage& image);
+std::uint8_t LossPicture(const SaveImage& image);
 
-// The two hints on their own, as the language switch rebuilds them.
+// The hints of the conditions in language `lang`, UTF-8: the victory hint
+// wrapped at 45 columns, the loss hint not wrapped.
 // Each lookup is range-checked: a castle that no record stands at, a hero
 // above 53, an artifact parameter above 104 or an impossible alliance is a
 // RangeError.

@@ -8,6 +8,30 @@
 
 namespace z2 {
 
+int CoordinateMax(const SaveImage& image) { return image.get(MapWidth) - 1; }
+
+std::string_view MapSizeName(const SaveImage& image) { return entry(MapSizeNames, image.get(MapWidth) / 16); }
+
+std::string MapTitleText(const SaveImage& image, const Decode1251& decode) {
+    return decode(ConvertPChar2String(image, MapTitle));
+}
+
+std::string_view EditionName(std::uint8_t gameEdition) { return entry(GameEditionNames, gameEdition); }
+
+std::string_view GameDifficultyName(const SaveImage& image) { return entry(DifficultyNames, image.get(GameDifficulty)); }
+
+std::string_view MapDifficultyName(const SaveImage& image) { return entry(DifficultyNames, image.get(MapDifficulty)); }
+
+std::string NumberOfTeams(const SaveImage& image) {
+    return Utf8Character(static_cast<char16_t>(u'0' + image.get(PlayerCount)));
+}
+
+Description MapDescription(const SaveImage& image, const Decode1251& decode) {
+    std::string text = decode(ConvertPChar2String(image, MapDescriptionText));
+    const bool scrollBar = CharacterCount(text) > DescriptionVisibleCharacters;
+    return {std::move(text), scrollBar};
+}
+
 int Rating(std::uint8_t gameDifficulty, std::uint8_t mapDifficulty) {
     int base = 50;
     switch (gameDifficulty) {
@@ -27,6 +51,10 @@ int Rating(std::uint8_t gameDifficulty, std::uint8_t mapDifficulty) {
     return base + bonus;
 }
 
+std::string RatingText(const SaveImage& image) {
+    return std::to_string(Rating(image.get(GameDifficulty), image.get(MapDifficulty))) + "%";
+}
+
 std::uint8_t KingdomsInPlay(const SaveImage& image) {
     const std::uint8_t count = image.get(PlayerCount);
     if (count > Kingdoms.count) throw RangeError("number of kingdoms " + std::to_string(count) + " above 6");
@@ -37,27 +65,6 @@ bool AnyCheater(const SaveImage& image) {
     for (std::size_t k = 0; k < KingdomsInPlay(image); ++k)
         if (image.get(Kingdoms.at(k) + kingdom::CheaterFlag) == 1) return true;
     return false;
-}
-
-InfoPageValues ReadInfoPage(const SaveImage& image, std::uint8_t gameEdition, const Decode1251& decode) {
-    const std::uint8_t width = image.get(MapWidth);
-    const std::uint8_t gameDifficulty = image.get(GameDifficulty);
-    const std::uint8_t mapDifficulty = image.get(MapDifficulty);
-    std::string description = decode(ConvertPChar2String(image, MapDescriptionText));
-    const bool scrollBar = CharacterCount(description) > DescriptionVisibleCharacters;
-    return {
-        .coordinateMax = width - 1,
-        .mapSize = std::string(entry(MapSizeNames, width / 16)),
-        .mapTitle = decode(ConvertPChar2String(image, MapTitle)),
-        .edition = std::string(entry(GameEditionNames, gameEdition)),
-        .gameDifficulty = std::string(entry(DifficultyNames, gameDifficulty)),
-        .mapDifficulty = std::string(entry(DifficultyNames, mapDifficulty)),
-        .numberOfTeams = std::string(1, static_cast<char>('0' + KingdomsInPlay(image))),
-        .description = std::move(description),
-        .descriptionScrollBar = scrollBar,
-        .rating = std::to_string(Rating(gameDifficulty, mapDifficulty)) + "%",
-        .cheater = AnyCheater(image),
-    };
 }
 
 }  // namespace z2

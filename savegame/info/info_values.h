@@ -2,41 +2,55 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "savegame/images.h"
 #include "savegame/info/field_text.h"
 
 namespace z2 {
 
+// The values the Info page shows of a save, one function each, so that the
+// page can show every value as soon as it has it: a value outside its table
+// then stops the fill with the values before it on show. Texts are UTF-8.
+
+// Maximum of the hero page's CoordX and CoordY: MapWidth - 1.
+int CoordinateMax(const SaveImage& image);
+
+// MapSize: the name by MapWidth div 16; a width of 160 or more is a RangeError.
+std::string_view MapSizeName(const SaveImage& image);
+
+// GameNameLabel: MapTitle up to its first NUL.
+std::string MapTitleText(const SaveImage& image, const Decode1251& decode);
+
+// GameTypeLabel by GameEdition; above 1 is a RangeError.
+std::string_view EditionName(std::uint8_t gameEdition);
+
+// GameHard and MapHard; a difficulty above 4 is a RangeError.
+std::string_view GameDifficultyName(const SaveImage& image);
+std::string_view MapDifficultyName(const SaveImage& image);
+
+// NumberOfTeamsLabel: the one character '0' + PlayerCount, whatever the count.
+std::string NumberOfTeams(const SaveImage& image);
+
 // A description longer than this needs a scroll bar in its memo.
 inline constexpr std::size_t DescriptionVisibleCharacters = 167;
 
-// What the Info page shows of a save, apart from the condition hints. Texts are UTF-8.
-struct InfoPageValues {
-    int coordinateMax;          // maximum of the hero page's CoordX and CoordY
-    std::string mapSize;        // MapSize
-    std::string mapTitle;       // GameNameLabel
-    std::string edition;        // GameTypeLabel
-    std::string gameDifficulty; // GameHard
-    std::string mapDifficulty;  // MapHard
-    std::string numberOfTeams;  // NumberOfTeamsLabel: one digit
-    std::string description;    // DescriptionBox
-    bool descriptionScrollBar;
-    std::string rating;         // RatingValue, "180%"
-    bool cheater;               // CheaterBox checked
+struct Description {
+    std::string text;  // DescriptionBox
+    bool scrollBar;
 };
-
-// Reads the values from the image; `gameEdition` is GameEdition. A difficulty
-// above 4 or a PlayerCount above 6 is a RangeError.
-InfoPageValues ReadInfoPage(const SaveImage& image, std::uint8_t gameEdition, const Decode1251& decode);
+Description MapDescription(const SaveImage& image, const Decode1251& decode);
 
 // Rating in percent: a base by game difficulty plus a bonus by map difficulty.
 int Rating(std::uint8_t gameDifficulty, std::uint8_t mapDifficulty);
 
+// RatingValue: the save's rating and "%", "180%".
+std::string RatingText(const SaveImage& image);
+
 // PlayerCount, the kingdoms in play; above 6 is a RangeError.
 std::uint8_t KingdomsInPlay(const SaveImage& image);
 
-// A kingdom in play has used cheat codes.
+// CheaterBox: a kingdom in play has used cheat codes.
 bool AnyCheater(const SaveImage& image);
 
 }  // namespace z2

@@ -19,12 +19,18 @@ protected:
 
     void SetUp() override { start(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void read(const fixtures::SaveBuilder& save) {
+    // The save read into the state and the window reset, as before the Info
+    // page is filled.
+    void load(const fixtures::SaveBuilder& save) {
         bytes = save.build();
         MemorySource source(bytes);
         state.Game.readFileHeader(source);
         state.Game.read(source);
         form->PrepareForm();
+    }
+
+    void read(const fixtures::SaveBuilder& save) {
+        load(save);
         InfoPage& info = form->infoPage();
         info.Fill(SavePath);
         info.FillTeamsColors();

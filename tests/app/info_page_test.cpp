@@ -8,6 +8,10 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace z2 {
 namespace {
 
@@ -78,20 +82,77 @@ TEST_F(InfoPageTest, OnlyADescriptionAbove167CharactersGetsAScrollBar) {
     EXPECT_EQ(description.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-TEST_F(InfoPageTest, AValueOutsideItsTableStopsTheFill) {
-    const SaveBuilder broken[] = {
-        sampleSave().set(GameDifficulty, 5),
-        sampleSave().set(MapDifficulty, 5),
-        sampleSave().playerCount(7),
-        sampleSave().set(WinCondition, 2).set(WinConditionParam, 54),
-        sampleSave().set(LossCondition, 1).set(LossConditionParam, 200).set(LossConditionY, 200),
+// One value of the Info page as the window shows it, in the order the fill
+// shows them, with what the fill of the sample save and the reset before it show.
+struct ShownValue {
+    const char* what;
+    std::function<QString()> read;
+    QString filled;
+    QString reset;
+};
+
+// A save whose fill stops at a value outside its table.
+struct StoppedFill {
+    const char* broken;
+    SaveBuilder save;
+    const char* firstNotShown;
+    const char* teams = "3";  // what the fill shows as the number of teams
+};
+
+class StoppedFills : public InfoPageTest {
+protected:
+    QString picture(const char* name) { return control<QLabel>(name).pixmap().isNull() ? "" : "picture"; }
+    QString hintOf(const char* name) { return hint(control<QObject>(name)); }
+
+    std::vector<ShownValue> fillOrder(const char* teams) {
+        return {
+            {"caption", [this] { return form->windowTitle(); }, "Zorvak II Save Editor 2.8.6 [islands.gx1]",
+             "Zorvak II Save Editor 2.8.6"},
+            {"path", [this] { return field("MapPath"); }, SavePath, "(None)"},
+            {"size", [this] { return field("MapSize"); }, "Medium", "(None)"},
+            {"title", [this] { return field("GameNameLabel"); }, "Sample Islands", "(None)"},
+            {"edition", [this] { return field("GameTypeLabel"); }, "Orlimund", "(None)"},
+            {"game difficulty", [this] { return field("GameHard"); }, "Expert", "(None)"},
+            {"teams", [this] { return control<QLabel>("NumberOfTeamsLabel").text(); }, teams, ""},
+            {"description", [this] { return control<QPlainTextEdit>("DescriptionBox").toPlainText(); },
+             "Three kingdoms share a ring of islands.", ""},
+            {"victory picture", [this] { return picture("WinConditionImage"); }, "picture", ""},
+            {"victory hint", [this] { return hintOf("WinConditionImage"); },
+             "Defeat all enemy Heroes and capture all enemy \r\nTown and Castles", ""},
+            {"loss picture", [this] { return picture("LooseConditionImage"); }, "picture", ""},
+            {"loss hint", [this] { return hintOf("LooseConditionImage"); }, "Lose all your Heroes and Castles", ""},
+            {"map difficulty", [this] { return field("MapHard"); }, "Hard", "(None)"},
+            {"rating", [this] { return field("RatingValue"); }, "160%", "(None)"},
+            {"condition hints shown",
+             [this] {
+                 return showsHint(control<QObject>("WinConditionImage")) && showsHint(control<QObject>("LooseConditionImage"))
+                            ? "shown"
+                            : "";
+             },
+             "shown", ""},
+        };
+    }
+};
+
+TEST_F(StoppedFills, AValueOutsideItsTableStopsTheFillWithTheValuesBeforeItShown) {
+    const StoppedFill fills[] = {
+        {"game difficulty 5", sampleSave().set(GameDifficulty, 5), "game difficulty"},
+        {"map difficulty 5", sampleSave().set(MapDifficulty, 5), "map difficulty"},
+        {"7 kingdoms", sampleSave().playerCount(7), "condition hints shown", "7"},
+        {"hero 54 to defeat", sampleSave().set(WinCondition, 2).set(WinConditionParam, 54), "victory hint"},
+        {"no castle to lose", sampleSave().set(LossCondition, 1).set(LossConditionParam, 200).set(LossConditionY, 200),
+         "loss hint"},
     };
-    for (const SaveBuilder& save : broken) {
-        bytes = save.build();
-        MemorySource source(bytes);
-        state.Game.readFileHeader(source);
-        state.Game.read(source);
+    for (const StoppedFill& fill : fills) {
+        SCOPED_TRACE(fill.broken);
+        load(fill.save);
         EXPECT_THROW(form->infoPage().Fill(SavePath), RangeError);
+        bool stopped = false;
+        for (const ShownValue& value : fillOrder(fill.teams)) {
+            stopped = stopped || std::string_view(value.what) == fill.firstNotShown;
+            EXPECT_EQ(value.read(), stopped ? value.reset : value.filled) << value.what;
+        }
+        EXPECT_TRUE(stopped) << "no value named " << fill.firstNotShown;
     }
 }
 

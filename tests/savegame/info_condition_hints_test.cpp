@@ -95,13 +95,12 @@ TEST_F(ConditionHintsTest, LookupsOutsideTheImageOrTablesAreRangeErrors) {
     EXPECT_THROW(Victory(0, 0, 2), RangeError);
 }
 
-TEST_F(ConditionHintsTest, FillGivesPicturesAndBothHints) {
+TEST_F(ConditionHintsTest, PicturesAndHintsFollowTheSavesConditions) {
     save.set(WinCondition, 3).set(WinConditionParam, 0).set(LossCondition, 3).set(LossConditionParam, 45);
-    const ConditionHints hints = FillConditionHints(save.image(), English, testing::Decode1251, ",");
-    EXPECT_EQ(hints.victoryPicture, 3);
-    EXPECT_EQ(hints.victoryHint, "Find the Ultimate Artifact");
-    EXPECT_EQ(hints.lossPicture, 3);
-    EXPECT_EQ(hints.lossHint, "Fail to win by the end of Month 2 Week 3 Day 3");
+    EXPECT_EQ(VictoryPicture(save.image()), 3);
+    EXPECT_EQ(VictoryHint(save.image(), English, testing::Decode1251, ","), "Find the Ultimate Artifact");
+    EXPECT_EQ(LossPicture(save.image()), 3);
+    EXPECT_EQ(LossHint(save.image(), English, testing::Decode1251), "Fail to win by the end of Month 2 Week 3 Day 3");
 }
 
 }  // namespace

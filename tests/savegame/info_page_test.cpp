@@ -24,10 +24,9 @@ TEST(Rating, AddsTheMapDifficultyBonusToTheGameDifficultyBase) {
 
 class InfoPageTest : public ::testing::Test {
 protected:
-    InfoPageValues Read(std::uint8_t edition = GameEditionExpansion) {
-        return ReadInfoPage(save.image(), edition, testing::Decode1251);
-    }
-    void Description(const std::string& raw) { save.text(MapDescriptionText, raw); }
+    const SaveImage& image() { return save.image(); }
+    Description ReadDescription() { return MapDescription(image(), testing::Decode1251); }
+    void Describe(const std::string& raw) { save.text(MapDescriptionText, raw); }
 
     fixtures::SaveBuilder save;
 };
@@ -35,62 +34,73 @@ protected:
 TEST_F(InfoPageTest, ShowsTheSavesGeneralFacts) {
     save.set(MapWidth, 108).set(GameDifficulty, 2).set(MapDifficulty, 3).set(PlayerCount, 6);
     save.text(MapTitle, testing::Encode1251("Долина"));
-    Description("Two rivers");
-    const InfoPageValues info = Read();
-    EXPECT_EQ(info.coordinateMax, 107);
-    EXPECT_EQ(info.mapSize, "Large");
-    EXPECT_EQ(info.mapTitle, "Долина");
-    EXPECT_EQ(info.edition, "Orlimund");
-    EXPECT_EQ(Read(GameEditionBase).edition, "Vantreth");
-    EXPECT_EQ(info.gameDifficulty, "Hard");
-    EXPECT_EQ(info.mapDifficulty, "Expert");
-    EXPECT_EQ(info.numberOfTeams, "6");
-    EXPECT_EQ(info.description, "Two rivers");
-    EXPECT_EQ(info.rating, "180%");
-    EXPECT_FALSE(info.cheater);
+    Describe("Two rivers");
+    EXPECT_EQ(CoordinateMax(image()), 107);
+    EXPECT_EQ(MapSizeName(image()), "Large");
+    EXPECT_EQ(MapTitleText(image(), testing::Decode1251), "Долина");
+    EXPECT_EQ(EditionName(GameEditionExpansion), "Orlimund");
+    EXPECT_EQ(EditionName(GameEditionBase), "Vantreth");
+    EXPECT_EQ(GameDifficultyName(image()), "Hard");
+    EXPECT_EQ(MapDifficultyName(image()), "Expert");
+    EXPECT_EQ(NumberOfTeams(image()), "6");
+    EXPECT_EQ(ReadDescription().text, "Two rivers");
+    EXPECT_EQ(RatingText(image()), "180%");
+    EXPECT_FALSE(AnyCheater(image()));
 }
 
 TEST_F(InfoPageTest, MapSizesAreNamedByWidth) {
     const std::pair<std::uint8_t, const char*> sizes[] = {{36, "Small"}, {72, "Medium"}, {108, "Large"}, {144, "Huge (XL)"}};
     for (const auto& [width, name] : sizes) {
         save.set(MapWidth, width);
-        EXPECT_EQ(Read().mapSize, name);
+        EXPECT_EQ(MapSizeName(image()), name);
     }
 }
 
 TEST_F(InfoPageTest, ADescriptionOfMoreThan167CharactersGetsAScrollBar) {
-    Description(std::string(167, 'd'));
-    EXPECT_FALSE(Read().descriptionScrollBar);
-    Description(std::string(168, 'd'));
-    EXPECT_TRUE(Read().descriptionScrollBar);
+    Describe(std::string(167, 'd'));
+    EXPECT_FALSE(ReadDescription().scrollBar);
+    Describe(std::string(168, 'd'));
+    EXPECT_TRUE(ReadDescription().scrollBar);
     // Characters count, not the bytes of their UTF-8 form.
-    Description(std::string(167, '\xC4'));
-    EXPECT_FALSE(Read().descriptionScrollBar);
-    Description(std::string(298, '\xC4'));  // the whole field, no NUL
-    EXPECT_EQ(Read().description.size(), 2u * 298);
+    Describe(std::string(167, '\xC4'));
+    EXPECT_FALSE(ReadDescription().scrollBar);
+    Describe(std::string(298, '\xC4'));  // the whole field, no NUL
+    EXPECT_EQ(ReadDescription().text.size(), 2u * 298);
 }
 
 TEST_F(InfoPageTest, TheCheaterBoxLooksAtTheKingdomsInPlayOnly) {
     save.set(PlayerCount, 3);
     save.kingdom(4).set(kingdom::CheaterFlag, 1);
     save.kingdom(1).set(kingdom::CheaterFlag, 2);
-    EXPECT_FALSE(Read().cheater);
+    EXPECT_FALSE(AnyCheater(image()));
     save.kingdom(2).set(kingdom::CheaterFlag, 1);
-    EXPECT_TRUE(Read().cheater);
+    EXPECT_TRUE(AnyCheater(image()));
 }
 
 TEST_F(InfoPageTest, ValuesOutsideTheirTablesAreRangeErrors) {
-    save.set(MapWidth, 36).set(PlayerCount, 6);
-    EXPECT_NO_THROW(Read());
-    EXPECT_THROW(Read(2), RangeError);
-    save.set(GameDifficulty, 5);
-    EXPECT_THROW(Read(), RangeError);
-    save.set(GameDifficulty, 4).set(MapDifficulty, 5);
-    EXPECT_THROW(Read(), RangeError);
-    save.set(MapDifficulty, 4).set(PlayerCount, 7);
-    EXPECT_THROW(Read(), RangeError);
-    save.set(PlayerCount, 6).set(MapWidth, 160);
-    EXPECT_THROW(Read(), RangeError);
+    save.set(MapWidth, 159).set(GameDifficulty, 4).set(MapDifficulty, 4).set(PlayerCount, 6);
+    EXPECT_NO_THROW(MapSizeName(image()));
+    EXPECT_NO_THROW(GameDifficultyName(image()));
+    EXPECT_NO_THROW(MapDifficultyName(image()));
+    EXPECT_NO_THROW(AnyCheater(image()));
+    EXPECT_THROW(EditionName(2), RangeError);
+    save.set(MapWidth, 160).set(GameDifficulty, 5).set(MapDifficulty, 5).set(PlayerCount, 7);
+    EXPECT_THROW(MapSizeName(image()), RangeError);
+    EXPECT_THROW(GameDifficultyName(image()), RangeError);
+    EXPECT_THROW(MapDifficultyName(image()), RangeError);
+    EXPECT_THROW(KingdomsInPlay(image()), RangeError);
+    EXPECT_THROW(AnyCheater(image()), RangeError);
+}
+
+TEST_F(InfoPageTest, TheTeamCountAndTheRatingAreShownForAnyValue) {
+    save.set(GameDifficulty, 5).set(MapDifficulty, 5);
+    EXPECT_EQ(RatingText(image()), "50%");
+    const std::pair<std::uint8_t, const char*> counts[] = {{0, "0"}, {7, "7"}, {10, ":"}, {79, "\u007F"}, {80, "\u0080"},
+                                                           {255, "\u012F"}};
+    for (const auto& [count, shown] : counts) {
+        save.set(PlayerCount, count);
+        EXPECT_EQ(NumberOfTeams(image()), shown) << int{count};
+    }
 }
 
 }  // namespace
