@@ -205,34 +205,38 @@ void InfoPage::FillTeamsColors() {
     const QLabel& compTeams = control<QLabel>("CompTeams");
     QMenu* personalities = &control<QMenu>("PersonalityPopupMenu");
     // Each control goes into its array as soon as it exists, so that the
-    // teardown frees it even when a later kingdom stops the read.
+    // teardown frees it even when a later kingdom stops the read; a
+    // personality outside its table stops it with the picture shown.
     for (std::size_t k = 1; k < count; ++k) {
-        const QString hint = personality(k);
         const QRect place{compTeams.x() + compTeams.width() - 13 + 18 * static_cast<int>(k), human.y(),
                           KingdomPicture.width(), KingdomPicture.height()};
         auto* team = qobject_cast<QLabel*>(create(QString("Teams%1").arg(k), Kind::Image, "GroupBox1", place, 0));
         runTime_.TeamImages[k] = team;
         setPopupMenu(*team, personalities);
         team->setPixmap(picture(k));
-        setHint(*team, hint);
+        setHint(*team, personality(k));
         setShowHint(*team, true);
     }
 
-    for (const TeamButtons& row : AllTeamButtons) {
+    const auto makeButton = [&](const TeamButtons& row, std::size_t k) {
         const QLabel& caption = control<QLabel>(row.compCaption);
-        const int top = control<QWidget>(row.humanButton).y();
-        for (std::size_t k = 1; k < count; ++k) {
-            const int i = static_cast<int>(k);
-            const QRect place{caption.x() + caption.width() + 5 + ButtonPitch * (i - 1), top, KingdomButton.width(),
-                              KingdomButton.height()};
-            auto* button = qobject_cast<SpeedButton*>(
-                create(QString("%1%2").arg(row.prefix).arg(k), Kind::SpeedButton, row.page, place, row.tagBase + i));
-            (runTime_.*row.buttons)[k] = button;
-            designKingdomButton(*button, row.group);
-            button->setAllowAllUp(false);
-            setHint(*button, playerName(k));
-            button->setIcon(runTime_.TeamImages[k]->pixmap());
-        }
+        const int i = static_cast<int>(k);
+        const QRect place{caption.x() + caption.width() + 5 + ButtonPitch * (i - 1), control<QWidget>(row.humanButton).y(),
+                          KingdomButton.width(), KingdomButton.height()};
+        auto* button = qobject_cast<SpeedButton*>(
+            create(QString("%1%2").arg(row.prefix).arg(k), Kind::SpeedButton, row.page, place, row.tagBase + i));
+        (runTime_.*row.buttons)[k] = button;
+        designKingdomButton(*button, row.group);
+        button->setAllowAllUp(false);
+        setHint(*button, playerName(k));
+        button->setIcon(runTime_.TeamImages[k]->pixmap());
+    };
+    // Creation order, which the registry keeps: every resources button, then
+    // each kingdom's hero and castle statistics buttons.
+    for (std::size_t k = 1; k < count; ++k) makeButton(ResourcesButtons, k);
+    for (std::size_t k = 1; k < count; ++k) {
+        makeButton(HeroStatisticsButtons, k);
+        makeButton(CastleStatisticsButtons, k);
     }
 
     for (std::size_t k = 0; k < count; ++k) {

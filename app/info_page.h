@@ -27,7 +27,8 @@ public:
     void Fill(const QString& path);
 
     // Decorates kingdom 0's controls and makes those of every further kingdom;
-    // replaces the Map menu's kingdom items.
+    // replaces the Map menu's kingdom items. A personality outside its table
+    // is a RangeError that leaves the controls made so far in place.
     void FillTeamsColors();
 
     // Refills HeroNameBox and state.HeroBoxIndex, heeding OnlyVisible.

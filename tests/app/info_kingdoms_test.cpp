@@ -168,19 +168,49 @@ TEST_F(Kingdoms, ASecondReadWithFewerKingdomsLeavesNothingOfTheFirst) {
     EXPECT_NE(find("Teams1"), nullptr);
 }
 
-TEST_F(Kingdoms, APersonalityBeyondTheTableStopsTheReadAndTheNextReadStartsClean) {
+TEST_F(Kingdoms, TheControlsAreCreatedKingdomByKingdomInTheirOrder) {
+    read(kingdoms(3));
+    QStringList created;
+    bool runTime = false;
+    for (const Component& component : form->components().components()) {
+        runTime = runTime || component.name == "Teams1";
+        if (runTime) created << component.name;
+    }
+    EXPECT_EQ(created, (QStringList{"Teams1", "Teams2", "ResColors1", "ResColors2", "StatisticsHeroPageComp1",
+                                    "StatisticsCastlePageComp1", "StatisticsHeroPageComp2", "StatisticsCastlePageComp2",
+                                    "CompBarrierColors0", "CompBarrierColors1", "CompBarrierColors2", "AllWater0",
+                                    "AllWater1", "AllWater2", "AllMap0", "AllMap1", "AllMap2", "AllPuzzle0", "AllPuzzle1",
+                                    "AllPuzzle2"}));
+}
+
+TEST_F(Kingdoms, APersonalityBeyondTheTableStopsTheReadAfterItsPictureAndTheNextReadStartsClean) {
     SaveBuilder save = kingdoms(4);
     save.kingdom(2).set(kingdom::AIPersonality, 4);
-    bytes = save.build();
-    MemorySource source(bytes);
-    state.Game.readFileHeader(source);
-    state.Game.read(source);
+    load(save);
     EXPECT_THROW(form->infoPage().FillTeamsColors(), RangeError);
     EXPECT_NE(find("Teams1"), nullptr);
-    EXPECT_EQ(find("Teams2"), nullptr);
+    auto* stopped = qobject_cast<QLabel*>(find("Teams2"));
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_EQ(form->runTime().TeamImages[2], stopped) << "the teardown frees it";
+    EXPECT_FALSE(stopped->pixmap().isNull());
+    EXPECT_TRUE(hint(*stopped).isEmpty());
+    EXPECT_FALSE(showsHint(*stopped));
+    for (const char* name : {"Teams3", "ResColors1", "CompBarrierColors0"}) EXPECT_EQ(find(name), nullptr) << name;
 
     read(kingdoms(4));
     for (int k = 1; k < 4; ++k) EXPECT_EQ(form->runTime().TeamImages[k]->objectName(), QString("Teams%1").arg(k));
+}
+
+TEST_F(Kingdoms, APersonalityBeyondTheTableOfTheHumanStopsBeforeItsButtons) {
+    SaveBuilder save = kingdoms(3);
+    save.kingdom(0).set(kingdom::AIPersonality, 4);
+    load(save);
+    EXPECT_THROW(form->infoPage().FillTeamsColors(), RangeError);
+    auto& human = control<QLabel>("HumanTeamImage");
+    EXPECT_FALSE(human.pixmap().isNull());
+    EXPECT_TRUE(hint(human).isEmpty());
+    EXPECT_TRUE(control<QToolButton>("ResColorButton").icon().isNull());
+    EXPECT_EQ(find("Teams1"), nullptr);
 }
 
 }  // namespace
