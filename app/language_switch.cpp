@@ -2,9 +2,11 @@
 #include "app/ui_text.h"
 
 #include "app/caption_table.h"
+#include "app/condition_texts.h"
 #include "app/language_text.h"
 #include "platform/hints.h"
 #include "platform/window_builder.h"
+#include "savegame/layout.h"
 #include "savegame/tables/messages.h"
 
 #include <QAbstractButton>
@@ -118,8 +120,14 @@ void LanguageSwitch::setNoFileTexts() {
 
 void LanguageSwitch::setLoadedFileTexts() {
     controls_.get<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, loadedFileName_));
-    // The hints that carry data of the save are re-translated here with the
-    // pages that show them.
+    const SaveImage& image = state_.Game.image;
+    auto& loss = controls_.get<QObject>("LooseConditionImage");
+    setHint(loss, fromUtf8(translateLossHint(hint(loss).toStdString(), image.get(LossCondition), state_.LangIndex)));
+    // Rebuilt rather than translated: its names and numbers come from the
+    // save. A range error stops the switch here.
+    setHint(controls_.get<QObject>("WinConditionImage"), victoryHintText(image, state_.LangIndex));
+    // The hints that carry data of the save on the other pages are
+    // re-translated here with those pages.
 }
 
 }  // namespace z2

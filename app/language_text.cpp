@@ -1,6 +1,9 @@
 #include "app/language_text.h"
 #include "app/ui_text.h"
 
+#include "savegame/info/condition_hints.h"
+#include "savegame/tables/messages.h"
+
 #include <QString>
 #include <algorithm>
 
@@ -29,6 +32,21 @@ std::string replaceFirstOccurrence(std::string_view text, std::string_view from,
     if (at < 0) return std::string(text);
     result.replace(at, pattern.size(), fromUtf8(to));
     return result.toStdString();
+}
+
+std::string translateLossHint(std::string_view hint, std::uint8_t lossCondition, int langIndex) {
+    const auto exchange = [langIndex](std::string_view in, const auto& table, std::size_t i) {
+        return replaceFirstOccurrence(in, text(table, 1 - langIndex, i), text(table, langIndex, i));
+    };
+    switch (lossCondition) {
+    case LoseCastle:
+    case LoseHero: return exchange(hint, LossConditionTexts, lossCondition);
+    case TimeLimit: {
+        const std::string words = exchange(hint, LossConditionTexts, TimeLimit);
+        return exchange(exchange(words, TxtWeek, 0), TxtDay, 0);
+    }
+    default: return std::string(text(LossConditionTexts, langIndex, LoseAll));
+    }
 }
 
 }  // namespace z2

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,5 +67,11 @@ std::string translateEntry(std::string_view hint, const TwoLanguageTable<N>& tab
 // Replaces the first place where `from` occurs in `text`, letter case aside
 // (Cyrillic included), by `to`; later places stay. An empty `from` changes nothing.
 std::string replaceFirstOccurrence(std::string_view text, std::string_view from, std::string_view to);
+
+// The loss hint `hint` of a save whose LossCondition is `lossCondition`, now
+// shown in `langIndex`: the words of the other language are exchanged in
+// place, so the castle, the hero or the numbers of the time limit stay. Under
+// any other LossCondition the hint becomes the current language's LoseAll text.
+std::string translateLossHint(std::string_view hint, std::uint8_t lossCondition, int langIndex);
 
 }  // namespace z2

@@ -36,6 +36,8 @@ const ControlRow kWindow[] = {
     {"MagicLvl0", Kind::RadioButton, "HeroPrimarySkillsTab", {0, 160, 80, 16}, 0, "Нет"},
     {"NoHeroText", Kind::StaticText, "HeroPrimarySkillsTab", {0, 180, 80, 16}, 0, "У данного Игрока нет Героев"},
     {"MapPath", Kind::Edit, "SkillsTab", {0, 0, 200, 16}, 0, "(Нет)"},
+    {"WinConditionImage", Kind::Image, "SkillsTab", {0, 40, 32, 32}, 0, ""},
+    {"LooseConditionImage", Kind::Image, "SkillsTab", {40, 40, 32, 32}, 0, ""},
 };
 
 // A control one of the pages creates while a save is read.

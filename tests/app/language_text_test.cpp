@@ -83,6 +83,27 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"Текст", "", "X", "Текст"},
         ReplaceCase{"", "Day", "День", ""}));
 
+TEST(TranslateLossHint, ExchangesOnlyTheWordsOfItsConditionOncePerWord) {
+    struct Case {
+        std::string_view hint;
+        std::uint8_t lossCondition;
+        int langIndex;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"LOSE THE CASTLE 'Lose the Castle '", 1, 0, "Потерять Город 'Lose the Castle '"},
+        {"Lose the Hero 'Ann'", 1, 0, "Lose the Hero 'Ann'"},
+        {"Lose the Hero 'Day'", 2, 0, "Потерять Героя 'Day'"},
+        {"Fail to win by the end of Month 12 Week 4 Day 7", 3, 0, "Не успеть до конца Месяца 12 Недели 4 Дня 7"},
+        {"не успеть до конца месяца 1 недели 1 дня 1", 3, 1, "Fail to win by the end of Month 1 Week 1 Day 1"},
+        {"", 2, 1, ""},
+        {"", 0, 1, "Lose all your Heroes and Castles"},
+        {"Lose the Hero 'Ann'", 200, 0, "Потерять всех своих Героев, все Города и Замки"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(translateLossHint(c.hint, c.lossCondition, c.langIndex), c.expected) << c.hint << " " << int{c.lossCondition};
+}
+
 TEST(CaptionTable, FamiliesCarryTheNumberOfTheirNameInTheirCaptions) {
     struct Family {
         std::size_t firstRow, count;
