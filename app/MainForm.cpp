@@ -34,7 +34,7 @@ OpenFileRequest OpenDialogState::request() const {
     return {QString::fromUtf8(OpenDialogFilter), InitialDir, true};
 }
 
-TForm1::TForm1(EditorState& state, Prompter& prompter, const QStringList& arguments)
+TForm1::TForm1(EditorState& state, Prompter& prompter, const QList<QByteArray>& arguments)
     : state_(state), prompter_(prompter) {
     buildWindow();
     connectHandlers();
@@ -109,7 +109,7 @@ void TForm1::connectHandlers() {
     connectFileCommands();
 }
 
-void TForm1::FormCreate(const QStringList& arguments) {
+void TForm1::FormCreate(const QList<QByteArray>& arguments) {
     baseCaption_ = windowTitle();
     // Qt paints every widget double-buffered already.
     setAcceptDrops(true);
@@ -129,7 +129,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
     // The file association is read back here once it exists.
 
     if (!arguments.isEmpty()) {
-        openDialog_.FileName = arguments.front();
+        openDialog_.FileName = FilePath::fromNative(arguments.front());
         OpenFileProcedure();
         installAppException();
     }
@@ -153,7 +153,7 @@ void TForm1::AppException() {
 }
 
 void TForm1::ChangeLanguage(QObject* sender) {
-    LanguageSwitch(state_, components_, openDialog_.FileName).ChangeLanguage(sender);
+    LanguageSwitch(state_, components_, openDialog_.FileName.text()).ChangeLanguage(sender);
 }
 
 void TForm1::PageControlChange() {

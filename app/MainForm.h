@@ -5,11 +5,13 @@
 #include "app/run_time_controls.h"
 #include "app/save_prompt.h"
 #include "platform/component_registry.h"
+#include "platform/file_path.h"
 #include "platform/prompter.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -20,7 +22,7 @@ namespace z2 {
 // The open dialog's settings. Its file name marks the loaded file: empty while
 // no file is loaded.
 struct OpenDialogState {
-    QString FileName;
+    FilePath FileName;
     QString InitialDir;
 
     // What the dialog is shown with: the save files of both editions, hidden files listed.
@@ -35,8 +37,8 @@ class TForm1 : public QMainWindow {
 
 public:
     // Builds the window and runs the start-up sequence; arguments are the
-    // command-line arguments after the program name.
-    TForm1(EditorState& state, Prompter& prompter, const QStringList& arguments);
+    // command-line arguments after the program name, as the bytes given.
+    TForm1(EditorState& state, Prompter& prompter, const QList<QByteArray>& arguments);
     ~TForm1() override;
 
     ComponentRegistry& components() { return components_; }
@@ -66,14 +68,14 @@ public:
     void MenuCloseClick();
     void FormCloseQuery(bool& CanClose);
     void ExitMenuClick();
-    void WMDropFiles(const QStringList& droppedFiles);
+    void WMDropFiles(const QList<QByteArray>& droppedFiles);
     // Full path of the last file read successfully; empty while there is none.
-    const QString& LastFileName() const { return lastFileName_; }
+    const FilePath& LastFileName() const { return lastFileName_; }
 
 private:
     void buildWindow();
     void connectHandlers();
-    void FormCreate(const QStringList& arguments);
+    void FormCreate(const QList<QByteArray>& arguments);
     void centreOnDesktop();
     void installAppException();
     void connectFileCommands();
@@ -96,7 +98,7 @@ private:
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;
     bool appExceptionInstalled_ = false;
-    QString lastFileName_;
+    FilePath lastFileName_;
 };
 
 }  // namespace z2

@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     z2::Application application(argc, argv);
     z2::EditorState state;
     z2::QtPrompter prompter;
-    z2::TForm1 form(state, prompter, QCoreApplication::arguments().mid(1));
+    // The file names as the bytes given: a name need not be valid UTF-8.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+    z2::TForm1 form(state, prompter, arguments);
     form.show();
     return application.exec();
 }

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
@@ -36,7 +35,7 @@ void TForm1::connectFileCommands() {
     connectGuarded(&control<QAction>("CloseMenu"), &QAction::triggered, this, [this] { MenuCloseClick(); });
     connectGuarded(&control<QAction>("ExitMenu"), &QAction::triggered, this, [this] { ExitMenuClick(); });
     onCloseQuery(*this, [this](bool& canClose) { FormCloseQuery(canClose); });
-    onFilesDropped(*this, [this](const QStringList& files) { WMDropFiles(files); });
+    onFilesDropped(*this, [this](const QList<QByteArray>& files) { WMDropFiles(files); });
 }
 
 bool TForm1::FileLevelPrompt(FileCommand command) {
@@ -57,15 +56,21 @@ void TForm1::OpenFileButtonClick() {
     if (!FileLevelPrompt(FileCommand::Open)) return;
     const QString chosen = prompter_.chooseOpenFile(openDialog_.request());
     if (chosen.isEmpty()) return;
-    openDialog_.FileName = chosen;
     openDialog_.InitialDir = QFileInfo(chosen).absolutePath();
+    try {
+        openDialog_.FileName = FilePath::fromText(chosen);
+    } catch (const ReadError& error) {
+        // Refused before anything is released: the loaded file stays.
+        prompter_.showError(local(error, state_.LangIndex));
+        return;
+    }
     OpenFileProcedure();
 }
 
 void TForm1::OpenFileProcedure() {
     state_.SaveStream.release();
     try {
-        state_.SaveStream.open(QFile::encodeName(openDialog_.FileName).toStdString());
+        state_.SaveStream.open(openDialog_.FileName.native().toStdString());
         state_.Game.readFileHeader(state_.SaveStream);
     } catch (const ReadError& error) {
         state_.SaveStream.release();
@@ -100,7 +105,7 @@ void TForm1::ReadZorvak2File() {
     }
 
     state_.ObeliskVisits.load(state_.Game.image);
-    infoPage_->Fill(openDialog_.FileName);
+    infoPage_->Fill(openDialog_.FileName.text());
     infoPage_->FillTeamsColors();
     infoPage_->FillHeroBoxWithHeronames();
     infoPage_->FindAllCastles();
@@ -119,7 +124,7 @@ void TForm1::ReadZorvak2File() {
 
     auto& closeMenu = control<QAction>("CloseMenu");
     closeMenu.setEnabled(true);
-    closeMenu.setText(closeMenuCaption(state_.LangIndex, openDialog_.FileName));
+    closeMenu.setText(closeMenuCaption(state_.LangIndex, openDialog_.FileName.text()));
 }
 
 void TForm1::SaveData() { saveChanges(); }
@@ -192,10 +197,10 @@ void TForm1::ExitMenuClick() {
     QCoreApplication::exit(0);
 }
 
-void TForm1::WMDropFiles(const QStringList& droppedFiles) {
+void TForm1::WMDropFiles(const QList<QByteArray>& droppedFiles) {
     if (droppedFiles.isEmpty()) return;
     if (!FileLevelPrompt(FileCommand::Drop)) return;
-    openDialog_.FileName = droppedFiles.front();
+    openDialog_.FileName = FilePath::fromNative(droppedFiles.front());
     OpenFileProcedure();
 }
 

@@ -74,8 +74,8 @@ constexpr const char* kInfoFields[] = {"MapPath", "GameNameLabel", "GameTypeLabe
 
 }  // namespace
 
-LanguageSwitch::LanguageSwitch(EditorState& state, ComponentRegistry& controls, const QString& loadedFileName)
-    : state_(state), controls_(controls), loadedFileName_(loadedFileName) {}
+LanguageSwitch::LanguageSwitch(EditorState& state, ComponentRegistry& controls, QString loadedFileName)
+    : state_(state), controls_(controls), loadedFileName_(std::move(loadedFileName)) {}
 
 void LanguageSwitch::ChangeLanguage(QObject* sender) {
     if (tagOf(sender) == 1) return;

@@ -15,7 +15,7 @@ namespace z2 {
 class LanguageSwitch {
 public:
     // loadedFileName is the open dialog's file name: empty while no file is loaded.
-    LanguageSwitch(EditorState& state, ComponentRegistry& controls, const QString& loadedFileName);
+    LanguageSwitch(EditorState& state, ComponentRegistry& controls, QString loadedFileName);
 
     // OnClick of the four language controls. EnglishLanguageButton and
     // EnglishLangMenu choose English, any other sender Russian; a sender whose
@@ -30,7 +30,7 @@ private:
 
     EditorState& state_;
     ComponentRegistry& controls_;
-    const QString& loadedFileName_;
+    const QString loadedFileName_;
 };
 
 }  // namespace z2

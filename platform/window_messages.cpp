@@ -3,6 +3,7 @@
 #include "platform/error_guard.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -35,28 +36,40 @@ private:
     std::function<void(bool&)> query_;
 };
 
-QStringList localFilesOf(const QMimeData* data) {
-    QStringList files;
+// The names of a drag's local files as bytes: a file URL spells them
+// percent-encoded, also bytes that read as no text.
+QList<QByteArray> localFilesOf(const QMimeData* data) {
+    QList<QByteArray> files;
     if (!data) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
+        if (url.isLocalFile()) files << QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return files;
 }
 
+bool isDragEvent(QEvent::Type type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// Watches the drags over every widget of the application and takes those of
+// files over the window or any control on it, before an editable control can
+// take the file's name as text.
 class FileDropFilter : public QObject {
 public:
-    FileDropFilter(QWidget& window, std::function<void(const QStringList&)> dropped)
-        : QObject(&window), dropped_(std::move(dropped)) {}
+    FileDropFilter(QWidget& window, std::function<void(const QList<QByteArray>&)> dropped)
+        : QObject(&window), window_(window), dropped_(std::move(dropped)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (watched != parent() || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        if (!isDragEvent(type) || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
             return false;
-        if (!static_cast<QWidget*>(watched)->acceptDrops()) return false;
         auto& drag = *static_cast<QDropEvent*>(event);
-        const QStringList files = localFilesOf(drag.mimeData());
+        const QList<QByteArray> files = localFilesOf(drag.mimeData());
         if (files.isEmpty()) return false;
+        if (!window_.acceptDrops()) {
+            drag.ignore();
+            return true;
+        }
         // A copy: a move would let the drag source delete the file.
         drag.setDropAction(Qt::CopyAction);
         drag.accept();
@@ -66,7 +79,8 @@ protected:
     }
 
 private:
-    std::function<void(const QStringList&)> dropped_;
+    QWidget& window_;
+    std::function<void(const QList<QByteArray>&)> dropped_;
 };
 
 }  // namespace
@@ -75,8 +89,9 @@ void onCloseQuery(QWidget& window, std::function<void(bool& canClose)> query) {
     window.installEventFilter(new CloseQueryFilter(window, std::move(query)));
 }
 
-void onFilesDropped(QWidget& window, std::function<void(const QStringList& files)> dropped) {
-    window.installEventFilter(new FileDropFilter(window, std::move(dropped)));
+void onFilesDropped(QWidget& window, std::function<void(const QList<QByteArray>& files)> dropped) {
+    // Freed with the window, which also takes it off the application.
+    QCoreApplication::instance()->installEventFilter(new FileDropFilter(window, std::move(dropped)));
 }
 
 }  // namespace z2

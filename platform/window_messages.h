@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 #include <functional>
 
@@ -16,10 +17,12 @@ namespace z2 {
 // still true afterwards. An error inside the query keeps the window open.
 void onCloseQuery(QWidget& window, std::function<void(bool& canClose)> query);
 
-// Hands the local files of a drop onto the window, in the order the drag source
-// names them, to `dropped` once the drop event has finished, so that nothing it
-// asks or opens runs inside the drag and drop. Drops that carry no local file
-// are refused. Takes files only while the window accepts drops.
-void onFilesDropped(QWidget& window, std::function<void(const QStringList& files)> dropped);
+// Hands the local files of a drop anywhere on the window, in the order the drag
+// source names them and as the bytes of their names, to `dropped` once the
+// drop event has finished, so that nothing it asks or opens runs inside the
+// drag and drop. No control of the window takes dropped files as text. Drops
+// that carry no local file are left to the controls. Takes files only while
+// the window accepts drops.
+void onFilesDropped(QWidget& window, std::function<void(const QList<QByteArray>& files)> dropped);
 
 }  // namespace z2

@@ -97,7 +97,7 @@ TEST_F(LeaveProgram, ExitAnsweredCancelKeepsEverything) {
     EXPECT_TRUE(state.Modified.DateChanged);
     EXPECT_TRUE(saveEnabled());
     EXPECT_TRUE(form->acceptDrops());
-    EXPECT_EQ(form->OpenDialog().FileName, QString::fromStdString(file.path()));
+    EXPECT_EQ(form->OpenDialog().FileName.text(), QString::fromStdString(file.path()));
     EXPECT_TRUE(state.Game.hasMapPart());
     EXPECT_TRUE(file.read() == before);
 }

@@ -1,5 +1,8 @@
 #include "file_fixture.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include <filesystem>
 
 namespace z2 {
@@ -12,7 +15,7 @@ protected:
         open(loaded.path());
     }
 
-    QString fileName() { return form->OpenDialog().FileName; }
+    QString fileName() { return form->OpenDialog().FileName.text(); }
 
     TempFile loaded{SaveBuilder().build()};
     TempFile dropped{SaveBuilder(SaveFileKind::BaseCampaign).build(), ".gmc"};
@@ -29,7 +32,7 @@ TEST_F(DropFile, AsksAndOpensOnlyOnceTheDropIsOver) {
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(prompter.questions().size(), 1);
     EXPECT_EQ(fileName(), QString::fromStdString(dropped.path()));
-    EXPECT_EQ(form->LastFileName(), QString::fromStdString(dropped.path()));
+    EXPECT_EQ(form->LastFileName().text(), QString::fromStdString(dropped.path()));
     EXPECT_TRUE(state.SaveStream.isOpen());
 }
 
@@ -38,6 +41,30 @@ TEST_F(DropFile, OpensTheFirstLocalFileOfTheDrop) {
     drop({QUrl("https://example.org/save.gx1"), QUrl::fromLocalFile(QString::fromStdString(dropped.path())),
           QUrl::fromLocalFile(QString::fromStdString(third.path()))});
     EXPECT_EQ(fileName(), QString::fromStdString(dropped.path()));
+}
+
+TEST_F(DropFile, AFileDroppedOnAControlOfTheWindowOpensAndNoControlTakesItAsText) {
+    auto& title = control<QLineEdit>("GameNameLabel");
+    title.setReadOnly(false);  // as an editable field of a page is
+    const struct {
+        const char* what;
+        QWidget* target;
+    } targets[] = {
+        {"the description box", control<QPlainTextEdit>("DescriptionBox").viewport()},
+        {"an editable field", &title},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.what);
+        open(loaded.path());
+        const QString titleBefore = title.text();
+
+        drop({QUrl::fromLocalFile(QString::fromStdString(dropped.path()))}, false, target.target);
+        EXPECT_EQ(title.text(), titleBefore) << "no name typed into the field";
+
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(fileName(), QString::fromStdString(dropped.path()));
+        EXPECT_TRUE(prompter.errors().isEmpty());
+    }
 }
 
 TEST_F(DropFile, ADropWithoutLocalFilesDoesNothing) {

@@ -35,7 +35,7 @@ class FileTest : public FormTest {
 protected:
     // Opens `path` the way the command line and a drop do: through the open step.
     void open(const std::string& path) {
-        form->OpenDialog().FileName = QString::fromStdString(path);
+        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(path));
         form->OpenFileProcedure();
     }
 
@@ -47,16 +47,18 @@ protected:
         form->SetSaveButtonState(true);
     }
 
-    // Files dragged from a file manager and dropped onto the window; what the
-    // drop queued runs only when `thenRun` lets the event loop go on.
-    void drop(const QList<QUrl>& urls, bool thenRun = true) {
+    // Files dragged from a file manager and dropped onto `target` (the window
+    // when none), the widget under the mouse that takes drops; what the drop
+    // queued runs only when `thenRun` lets the event loop go on.
+    void drop(const QList<QUrl>& urls, bool thenRun = true, QWidget* target = nullptr) {
         QMimeData data;
         data.setUrls(urls);
         const auto actions = Qt::CopyAction | Qt::MoveAction;
+        QObject* receiver = target ? target : form.get();
         QDragEnterEvent enter(QPoint(20, 40), actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.get(), &enter);
+        QCoreApplication::sendEvent(receiver, &enter);
         QDropEvent release(QPointF(20, 40), actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.get(), &release);
+        QCoreApplication::sendEvent(receiver, &release);
         if (thenRun) QCoreApplication::sendPostedEvents();
     }
     void drop(const std::string& path) { drop({QUrl::fromLocalFile(QString::fromStdString(path))}); }

@@ -46,8 +46,8 @@ TEST_F(OpenSave, FromTheDialogReadsTheChosenFileAndHoldsIt) {
     control<QAction>("OpenMenu").trigger();
 
     const QString path = QString::fromStdString(first.path());
-    EXPECT_EQ(form->OpenDialog().FileName, path);
-    EXPECT_EQ(form->LastFileName(), path);
+    EXPECT_EQ(form->OpenDialog().FileName.text(), path);
+    EXPECT_EQ(form->LastFileName().text(), path);
     EXPECT_EQ(form->OpenDialog().InitialDir, QFileInfo(path).absolutePath()) << "follows the chosen file";
     EXPECT_TRUE(prompter.errors().isEmpty());
     EXPECT_FALSE(state.SaveBlocked);
@@ -74,7 +74,7 @@ TEST_F(OpenSave, CancellingTheDialogAfterNoLeavesTheFileAndTheEdits) {
 
     EXPECT_TRUE(state.Modified.DateChanged);
     EXPECT_TRUE(state.SaveStream.isOpen());
-    EXPECT_EQ(form->OpenDialog().FileName, QString::fromStdString(first.path()));
+    EXPECT_EQ(form->OpenDialog().FileName.text(), QString::fromStdString(first.path()));
     EXPECT_EQ(form->OpenDialog().InitialDir, QDir::currentPath());
     EXPECT_TRUE(prompter.scriptUsedUp());
 }
@@ -110,7 +110,7 @@ TEST_P(FailedOpen, ReadsNothingAndHoldsNoFile) {
     if (!GetParam().missing) {
         EXPECT_TRUE(heldByNobody(path));
     }
-    EXPECT_EQ(form->OpenDialog().FileName, QString::fromStdString(first.path())) << "back to the last file read";
+    EXPECT_EQ(form->OpenDialog().FileName.text(), QString::fromStdString(first.path())) << "back to the last file read";
     EXPECT_TRUE(state.Game.image == imageBefore) << "nothing read";
     EXPECT_EQ(control<QAction>("CloseMenu").text(), closeCaption) << "the pages stay as they were";
     EXPECT_TRUE(state.Modified.DateChanged);
@@ -179,7 +179,7 @@ TEST_P(TruncatedSave, StopsTheReaderWithSaveBlockedAndTheFileUntouched) {
     EXPECT_FALSE(saveShown());
     EXPECT_FALSE(state.EditsEnabled);
     EXPECT_FALSE(state.Modified.any());
-    EXPECT_EQ(form->LastFileName(), QString::fromStdString(first.path())) << "keeps the last file read";
+    EXPECT_EQ(form->LastFileName().text(), QString::fromStdString(first.path())) << "keeps the last file read";
     EXPECT_TRUE(state.SaveStream.isOpen()) << "the file stays held until it is closed";
 
     form->SaveData();  // even a save asked for now writes nothing, least of all the previous file's map
@@ -193,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedSave,
 
 TEST_F(OpenSave, FromTheCommandLineBeforeTheWindowIsShown) {
     form.reset();
-    start(QLocale(QLocale::English, QLocale::UnitedStates), {QString::fromStdString(first.path())});
+    start(QLocale(QLocale::English, QLocale::UnitedStates), {QByteArray::fromStdString(first.path())});
     EXPECT_TRUE(prompter.errors().isEmpty());
-    EXPECT_EQ(form->LastFileName(), QString::fromStdString(first.path()));
+    EXPECT_EQ(form->LastFileName().text(), QString::fromStdString(first.path()));
     EXPECT_TRUE(state.SaveStream.isOpen());
     EXPECT_TRUE(state.EditsEnabled);
 }

@@ -30,7 +30,7 @@ protected:
     void reopen() {
         state.SaveStream.setWriteFunction(::pwrite);
         open(loaded.path());
-        ASSERT_EQ(form->LastFileName(), QString::fromStdString(loaded.path()));
+        ASSERT_EQ(form->LastFileName().text(), QString::fromStdString(loaded.path()));
     }
 
     // Gives the command; `goesOn` scripts what it needs after the prompt.
@@ -50,7 +50,7 @@ protected:
     bool wentOn() {
         switch (GetParam()) {
         case UserCommand::Open: return prompter.prompts().back().what == ScriptedPrompter::What::OpenFile;
-        case UserCommand::Drop: return form->OpenDialog().FileName == QString::fromStdString(other->path());
+        case UserCommand::Drop: return form->OpenDialog().FileName.text() == QString::fromStdString(other->path());
         default: return !state.SaveStream.isOpen();
         }
     }

@@ -22,7 +22,7 @@ protected:
         setErrorHandler({});
     }
 
-    TForm1& start(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia), const QStringList& arguments = {}) {
+    TForm1& start(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia), const QList<QByteArray>& arguments = {}) {
         const ScopedDefaultLocale systemLocale(locale);
         setDefaultErrorPrompter(&prompter);
         form = std::make_unique<TForm1>(state, prompter, arguments);

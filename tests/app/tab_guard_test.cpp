@@ -20,7 +20,7 @@ protected:
         QWidget* focus = form->focusWidget();
         return focus == &target || (focus && focus == target.focusProxy());
     }
-    void loadFileName() { form->OpenDialog().FileName = "/saves/quest.gx1"; }
+    void loadFileName() { form->OpenDialog().FileName = FilePath::fromNative("/saves/quest.gx1"); }
 };
 
 TEST_F(TabGuards, WithNoFileEveryTabLeadsBackToInfo) {
