@@ -1,5 +1,7 @@
 #include "platform/hints.h"
 
+#include "platform/accessible_names.h"
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPointer>
@@ -44,7 +46,10 @@ protected:
 
 }  // namespace
 
-void setHint(QObject& control, const QString& text) { control.setProperty(kHintText, text); }
+void setHint(QObject& control, const QString& text) {
+    control.setProperty(kHintText, text);
+    if (auto* widget = qobject_cast<QWidget*>(&control)) updateAccessibleTexts(*widget);
+}
 
 QString hint(const QObject& control) { return control.property(kHintText).toString(); }
 
@@ -56,10 +61,13 @@ void setHintHidePause(int milliseconds) { hidePause() = milliseconds; }
 
 int hintHidePause() { return hidePause(); }
 
-QString hintDisplayText(const QString& text) {
+QString hintLines(const QString& text) {
     QString lines = text;
-    lines.replace("\r\n", "\n").replace('\r', '\n');
-    return "<p style='white-space:pre'>" + lines.toHtmlEscaped().replace('\n', "<br/>") + "</p>";
+    return lines.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+QString hintDisplayText(const QString& text) {
+    return "<p style='white-space:pre'>" + hintLines(text).toHtmlEscaped().replace('\n', "<br/>") + "</p>";
 }
 
 void installHintDisplay() {

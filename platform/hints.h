@@ -8,7 +8,8 @@ namespace z2 {
 
 // Hints (tool tips) of controls. The text and the flag that shows it are kept
 // apart: a control may carry a hint it does not show. The text is kept exactly
-// as given, CR LF included, and shown as plain text.
+// as given, CR LF included, and shown as plain text. Setting it also updates
+// what a screen reader reads of the control (platform/accessible_names.h).
 void setHint(QObject& control, const QString& text);
 QString hint(const QObject& control);
 void setShowHint(QObject& control, bool shown);
@@ -17,6 +18,9 @@ bool showsHint(const QObject& control);
 // How long a shown hint stays up, in milliseconds; negative leaves it to Qt.
 void setHintHidePause(int milliseconds);
 int hintHidePause();
+
+// The hint's text with every line break as one '\n'.
+QString hintLines(const QString& text);
 
 // The hint as the tip window shows it: plain text (no markup interpreted),
 // line breaks and runs of blanks kept.

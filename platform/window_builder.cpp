@@ -1,5 +1,6 @@
 #include "platform/window_builder.h"
 
+#include "platform/accessible_names.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "savegame/errors.h"
@@ -162,6 +163,7 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
     control->setObjectName(text(row.name));
     setTag(control, row.tag);
     registry.add(control, row.kind);
+    if (auto* widget = qobject_cast<QWidget*>(control)) nameNewControl(registry, *widget, row.kind);
     return control;
 }
 
@@ -195,11 +197,18 @@ void setCaption(const Component& component, const QString& caption) {
     case Kind::GroupBox: qobject_cast<QGroupBox*>(object)->setTitle(caption); return;
     case Kind::SpeedButton:
     case Kind::CheckBox:
-    case Kind::RadioButton: qobject_cast<QAbstractButton*>(object)->setText(caption); return;
+    case Kind::RadioButton:
+        qobject_cast<QAbstractButton*>(object)->setText(caption);
+        updateAccessibleTexts(*qobject_cast<QWidget*>(object));
+        return;
     case Kind::MenuItem: qobject_cast<QAction*>(object)->setText(caption); return;
     case Kind::TabSheet: {
-        QTabWidget& tabs = pageControlOf(*object);
-        tabs.setTabText(tabs.indexOf(qobject_cast<QWidget*>(object)), caption);
+        auto* sheet = qobject_cast<QWidget*>(object);
+        QTabWidget& tabs = pageControlOf(*sheet);
+        tabs.setTabText(tabs.indexOf(sheet), caption);
+        // Controls with neither label nor hint are named after their sheet.
+        for (QWidget* child : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            updateAccessibleTexts(*child);
         return;
     }
     default: throw EditorError("Component " + component.name.toStdString() + " has no caption");

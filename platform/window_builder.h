@@ -25,14 +25,17 @@ struct ControlRow {
 };
 
 // Creates the control of one row: the Qt object for its kind, objectName, Tag,
-// caption, geometry, placed in its parent and registered. Returns the object.
+// caption, geometry, placed in its parent and registered, and named for screen
+// readers (platform/accessible_names.h): a field or picture takes the name of
+// the label standing before it, so that label's row comes first. Returns the object.
 QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row);
 
 // Creates every row of a table in order; a row's parent must come before it.
 void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows);
 
 // The caption as the user sees it: a label's text, a group box's title, a tab
-// sheet's tab text, a menu item's text.
+// sheet's tab text, a menu item's text. Setting it keeps the accessible names
+// that derive from it current.
 QString captionOf(const Component& component);
 void setCaption(const Component& component, const QString& caption);
 
