@@ -1,11 +1,15 @@
 #include "platform/application.h"
 
+#include "platform/accessible_spin_edit.h"
 #include "platform/error_guard.h"
 #include "platform/hints.h"
 
 namespace z2 {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { installHintDisplay(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    installHintDisplay();
+    installAccessibleSpinEdit();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -89,6 +89,12 @@ void SpinEdit::step(int direction) {
     setValue(qint64{value()} + qint64{direction} * increment_);
 }
 
+void SpinEdit::enterTyped(const QString& text) {
+    if (!acceptsTyped(text)) return;
+    editor_->setText(text);
+    clampShownText();
+}
+
 bool SpinEdit::acceptsTyped(const QString& resultingText) const {
     return typing_ != Typing::None && allDigits(resultingText) &&
            (maxLength_ == 0 || resultingText.size() <= maxLength_);

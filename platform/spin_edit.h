@@ -54,6 +54,10 @@ public:
     // One press of the up (+1) or down (-1) arrow.
     void step(int direction);
 
+    // Takes a text as if the user typed it over the shown text and then left
+    // the editor: turned down, changing nothing, where typing could not give it.
+    void enterTyped(const QString& text);
+
 signals:
     void changed();
 

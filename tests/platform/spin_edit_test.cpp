@@ -1,5 +1,7 @@
 #include "platform/spin_edit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -13,16 +15,19 @@ namespace z2 {
 namespace {
 
 using Typing = SpinEdit::Typing;
+using Arrows = QAccessibleActionInterface;
 
 struct Typed { QString keys; };     // '\b' is Backspace, '\x7f' Delete
 struct Pasted { QString text; };
 struct ProgramSet { qint64 value; };
+struct ReaderSet { QVariant value; };   // by a screen reader
+struct ReaderAction { QString name; };
 
 struct Case {
     const char* what;
     Typing typing;
     int start;                                   // set by the program first
-    std::variant<Typed, Pasted, ProgramSet> action;
+    std::variant<Typed, Pasted, ProgramSet, ReaderSet, ReaderAction> action;
     int valueRead;                               // right after the action
     bool changeRan;                              // by the action
     QString shownAfterFocusLoss;
@@ -55,6 +60,22 @@ const Case kCases[] = {
     {"set a 32-bit value", Typing::Digits, 7, ProgramSet{4294967295LL}, 255, true, "255", false},
     {"set the value shown", Typing::Digits, 7, ProgramSet{7}, 7, false, "7", false},
     {"set into no typing", Typing::None, 7, ProgramSet{3}, 3, true, "3", false},
+    // A screen reader's value is typed, and the editor left at once.
+    {"reader sets digits", Typing::Digits, 7, ReaderSet{42}, 42, true, "42", false},
+    {"reader sets above the maximum", Typing::Digits, 7, ReaderSet{300}, 255, true, "255", false},
+    {"reader sets below the minimum", Typing::Digits, 7, ReaderSet{0}, 1, true, "1", false},
+    {"reader sets leading zeros", Typing::Digits, 7, ReaderSet{"009"}, 9, true, "9", false},
+    {"reader sets a whole double", Typing::Digits, 7, ReaderSet{12.0}, 12, true, "12", false},
+    {"reader sets with backspace ignored", Typing::DigitKeysOnly, 7, ReaderSet{42}, 42, true, "42", false},
+    {"reader sets the value shown", Typing::Digits, 7, ReaderSet{7}, 7, false, "7", false},
+    {"reader sets a sign", Typing::Digits, 7, ReaderSet{-5}, 7, false, "7", false},
+    {"reader sets a fraction", Typing::Digits, 7, ReaderSet{12.5}, 7, false, "7", false},
+    {"reader sets letters", Typing::Digits, 7, ReaderSet{"4a"}, 7, false, "7", false},
+    {"reader sets past the length", Typing::Digits, 7, ReaderSet{1000}, 7, false, "7", false},
+    {"reader sets no value", Typing::Digits, 7, ReaderSet{QVariant()}, 7, false, "7", false},
+    {"reader sets into no typing", Typing::None, 7, ReaderSet{42}, 7, false, "7", false},
+    {"reader increases", Typing::None, 7, ReaderAction{Arrows::increaseAction()}, 8, true, "8", false},
+    {"reader decreases", Typing::None, 7, ReaderAction{Arrows::decreaseAction()}, 6, true, "6", false},
 };
 
 // Counts the change signals of a spin edit.
@@ -64,6 +85,8 @@ struct ChangeCount {
 };
 
 QLineEdit& editorOf(SpinEdit& spin) { return *spin.findChild<QLineEdit*>(); }
+
+QAccessibleInterface& accessibleOf(SpinEdit& spin) { return *QAccessible::queryAccessibleInterface(&spin); }
 
 void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
@@ -109,6 +132,9 @@ TEST_P(SpinEditRules, ValueTextAndChangeHandler) {
     if (const auto* typed = std::get_if<Typed>(&c.action)) type(editor, typed->keys);
     if (const auto* pasted = std::get_if<Pasted>(&c.action)) paste(editor, pasted->text);
     if (const auto* set = std::get_if<ProgramSet>(&c.action)) spin.setValue(set->value);
+    QAccessibleInterface& reader = accessibleOf(spin);
+    if (const auto* set = std::get_if<ReaderSet>(&c.action)) reader.valueInterface()->setCurrentValue(set->value);
+    if (const auto* act = std::get_if<ReaderAction>(&c.action)) reader.actionInterface()->doAction(act->name);
 
     EXPECT_EQ(spin.value(), c.valueRead);
     EXPECT_EQ(changes.count > 0, c.changeRan);
@@ -125,6 +151,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinEditRules, ::testing::ValuesIn(kCases),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+TEST(SpinEdit, IsOneSpinBoxToAScreenReader) {
+    SpinEdit spin;
+    spin.setMinValue(1);
+    spin.setMaxValue(255);
+    spin.setIncrement(5);
+    spin.setValue(7);
+    QAccessibleInterface& accessible = accessibleOf(spin);
+    EXPECT_EQ(accessible.role(), QAccessible::SpinBox);
+    EXPECT_EQ(accessible.childCount(), 0);
+    EXPECT_EQ(accessible.text(QAccessible::Value), "7");
+    const QAccessibleValueInterface* value = accessible.valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue(), 7);
+    EXPECT_EQ(value->minimumValue(), 1);
+    EXPECT_EQ(value->maximumValue(), 255);
+    EXPECT_EQ(value->minimumStepSize(), 5);
+}
+
+TEST(SpinEdit, ADisabledOneTakesNothingFromAScreenReader) {
+    SpinEdit spin;
+    spin.setValue(7);
+    spin.setEnabled(false);
+    accessibleOf(spin).valueInterface()->setCurrentValue(42);
+    accessibleOf(spin).actionInterface()->doAction(Arrows::increaseAction());
+    EXPECT_EQ(spin.text(), "7");
+}
 
 TEST(SpinEdit, ChangingTheLimitsLeavesTheShownValueUntilTheFocusLeaves) {
     SpinEdit spin;
