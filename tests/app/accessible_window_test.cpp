@@ -1,0 +1,119 @@
+// What a screen reader reads of the main window.
+#include "info_fixture.h"
+
+#include "platform/events.h"
+#include "platform/hints.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace z2 {
+namespace {
+
+QString accessibleText(QObject& control, QAccessible::Text kind) {
+    return QAccessible::queryAccessibleInterface(&control)->text(kind);
+}
+
+// Makes the sheet the current tab of its page control, and of every page control around it.
+void bringForward(QWidget& sheet) {
+    for (QWidget* page = &sheet; page->parentWidget(); page = page->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(page) >= 0) showTab(*tabs, *page);
+    }
+}
+
+// Menus open on demand, so their items count while the item is visible.
+bool reachable(QAccessibleInterface& node) {
+    if (auto* item = qobject_cast<QAction*>(node.object())) return item->isVisible();
+    return !node.state().invisible || node.role() == QAccessible::PopupMenu;
+}
+
+// Controls that only hold others and are no stop of their own.
+bool isContainer(QAccessible::Role role) {
+    const QAccessible::Role containers[] = {QAccessible::Window,      QAccessible::Client,  QAccessible::Pane,
+                                            QAccessible::LayeredPane, QAccessible::PageTabList,
+                                            QAccessible::MenuBar,     QAccessible::PopupMenu};
+    return std::find(std::begin(containers), std::end(containers), role) != std::end(containers);
+}
+
+// The control's objectName; a part without an object of its own (a tab, a
+// list item) goes by its role inside its parent's name.
+QString idOf(QAccessibleInterface& node) {
+    if (QObject* object = node.object()) return object->objectName() + " (" + object->metaObject()->className() + ")";
+    return QString("role %1 in %2").arg(node.role()).arg(idOf(*node.parent()));
+}
+
+struct Walk {
+    QSet<QString> nameless;
+    QSet<QString> named;
+
+    void visit(QAccessibleInterface& node) {
+        if (!reachable(node)) return;
+        if (!isContainer(node.role())) (node.text(QAccessible::Name).isEmpty() ? nameless : named) << idOf(node);
+        for (int i = 0; i < node.childCount(); ++i) visit(*node.child(i));
+    }
+};
+
+class AccessibleWindow : public InfoPageTest {};
+
+TEST_F(AccessibleWindow, NamesEveryControlAUserCanReachOnEveryTab) {
+    read(fixtures::sampleSave());
+    form->show();
+    Walk walk;
+    for (const Component& c : form->components().components()) {
+        if (c.kind != Kind::TabSheet) continue;
+        bringForward(*qobject_cast<QWidget*>(c.object));
+        walk.visit(*QAccessible::queryAccessibleInterface(form.get()));
+    }
+    EXPECT_TRUE(walk.nameless.isEmpty()) << walk.nameless.values().join(", ").toStdString();
+    // The walk reached the spin edits and the controls made for the save.
+    for (const char* id : {"MonthInput (z2::SpinEdit)", "Teams1 (QLabel)", "ResColors1 (z2::SpeedButton)",
+                           "StatisticsCastlePageComp2 (z2::SpeedButton)", "CompBarrierColors0 (QLabel)",
+                           "AllPuzzle2 (QAction)", "DescriptionBox (QPlainTextEdit)"})
+        EXPECT_TRUE(walk.named.contains(id)) << id;
+}
+
+class AccessibleLanguage : public FormTest {};
+
+TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
+    struct NameCase {
+        const char* control;
+        const char* russian;
+        const char* english;
+    };
+    const NameCase names[] = {
+        {"OpenFileButton", "Открыть файл", "Open file"},          // its hint
+        {"GrailButton", "Нажмите и удерживайте, чтобы посмотреть координаты Ultimate Artifact",
+         "Press and hold to view the Ultimate Artifact coordinates"},
+        {"RussianLanguageButton", "RU", "RU"},                     // its caption, though it has a hint
+        {"MapPath", "Путь:", "Path:"},                             // the label before it
+        {"MonthInput", "Месяц:", "Month:"},
+        {"WinConditionImage", "Условия победы:", "Win Condition:"},  // no hint while no file is open
+        {"HeroNameBox", "Общие", "Summary"},                        // its tab sheet
+    };
+    const auto expectNames = [&](bool english) {
+        for (const NameCase& c : names) {
+            QObject& control = this->control<QObject>(c.control);
+            EXPECT_EQ(accessibleText(control, QAccessible::Name), QString::fromUtf8(english ? c.english : c.russian))
+                << c.control;
+            EXPECT_EQ(accessibleText(control, QAccessible::Description), hintLines(hint(control))) << c.control;
+        }
+    };
+    start();
+    expectNames(false);
+    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    expectNames(true);
+    form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
+    expectNames(false);
+
+    auto& picture = control<QObject>("WinConditionImage");
+    setHint(picture, "Capture the town\r\nof Dunmoor");
+    EXPECT_EQ(accessibleText(picture, QAccessible::Name), "Capture the town");
+    EXPECT_EQ(accessibleText(picture, QAccessible::Description), "Capture the town\nof Dunmoor");
+}
+
+}  // namespace
+}  // namespace z2
