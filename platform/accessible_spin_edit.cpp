@@ -37,12 +37,6 @@ public:
         return kind == QAccessible::Value ? spin().text() : QAccessibleWidget::text(kind);
     }
 
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (const QWidget* editor = widget()->focusProxy()) state.focusable = editor->focusPolicy() != Qt::NoFocus;
-        return state;
-    }
-
     QVariant currentValue() const override { return spin().value(); }
     void setCurrentValue(const QVariant& value) override {
         if (spin().isEnabled() && value.isValid()) spin().enterTyped(typedText(value));

@@ -60,8 +60,9 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent), editor_(new QLineEdit(this)), up_(newArrow(Qt::UpArrow, this)),
       down_(newArrow(Qt::DownArrow, this)) {
     editor_->setValidator(new SpinEditValidator(*this));
-    editor_->installEventFilter(this);
-    setFocusProxy(editor_);
+    editor_->setFocusProxy(this);
+    setFocusPolicy(editor_->focusPolicy());
+    setAttribute(Qt::WA_InputMethodEnabled);
     setValue(min_);
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
@@ -105,22 +106,41 @@ void SpinEdit::clampShownText() {
     setValue(value());
 }
 
-bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editor_) return false;
-    if (event->type() == QEvent::FocusOut) {
-        // A popup menu or another application taking the focus is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) clampShownText();
-        return false;
+void SpinEdit::passToEditor(QEvent* event) const { static_cast<QObject*>(editor_)->event(event); }
+
+bool SpinEdit::event(QEvent* event) {
+    // The editor claims the shortcuts it edits with (Ctrl+V, Home, ...).
+    if (event->type() == QEvent::ShortcutOverride) {
+        passToEditor(event);
+        if (event->isAccepted()) return true;
     }
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        step(key->key() == Qt::Key_Up ? +1 : -1);
-        return true;
-    }
-    return key->key() == Qt::Key_Backspace && typing_ == Typing::DigitKeysOnly;
+    return QWidget::event(event);
 }
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        step(event->key() == Qt::Key_Up ? +1 : -1);
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace && typing_ == Typing::DigitKeysOnly) return;
+    // What the editor leaves (Enter, Escape, ...) goes on to the parents.
+    passToEditor(event);
+}
+
+void SpinEdit::keyReleaseEvent(QKeyEvent* event) { passToEditor(event); }
+
+void SpinEdit::focusInEvent(QFocusEvent* event) { passToEditor(event); }
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    passToEditor(event);
+    // A popup menu or another application taking the focus is no leaving.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) clampShownText();
+}
+
+void SpinEdit::inputMethodEvent(QInputMethodEvent* event) { passToEditor(event); }
+
+QVariant SpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const { return editor_->inputMethodQuery(query); }
 
 void SpinEdit::resizeEvent(QResizeEvent*) {
     const int buttonsLeft = std::max(0, width() - kButtonWidth);

@@ -62,12 +62,22 @@ signals:
     void changed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The spin edit holds the focus itself, so that the focus and a screen
+    // reader following it meet one named control; it hands the keys, the
+    // focus changes and the input method on to the editor inside.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool acceptsTyped(const QString& resultingText) const;
     void clampShownText();
+    void passToEditor(QEvent* event) const;
 
     QString programText_;  // the text setValue() showed last
     QLineEdit* editor_;

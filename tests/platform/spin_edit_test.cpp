@@ -93,27 +93,28 @@ void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModif
     QCoreApplication::sendEvent(&target, &event);
 }
 
-void type(QLineEdit& editor, const QString& keys) {
-    editor.selectAll();
+// Keys go to the spin edit, which holds the focus, as the keyboard sends them.
+void type(SpinEdit& spin, const QString& keys) {
+    editorOf(spin).selectAll();
     for (QChar c : keys) {
         if (c == '\b')
-            press(editor, Qt::Key_Backspace);
+            press(spin, Qt::Key_Backspace);
         else if (c == '\x7f')
-            press(editor, Qt::Key_Delete);
+            press(spin, Qt::Key_Delete);
         else
-            press(editor, c.toUpper().unicode(), QString(c));
+            press(spin, c.toUpper().unicode(), QString(c));
     }
 }
 
-void paste(QLineEdit& editor, const QString& text) {
+void paste(SpinEdit& spin, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    editor.selectAll();
-    press(editor, Qt::Key_V, {}, Qt::ControlModifier);
+    editorOf(spin).selectAll();
+    press(spin, Qt::Key_V, {}, Qt::ControlModifier);
 }
 
-void loseFocus(QLineEdit& editor) {
+void loseFocus(SpinEdit& spin) {
     QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(&editor, &event);
+    QCoreApplication::sendEvent(&spin, &event);
 }
 
 class SpinEditRules : public ::testing::TestWithParam<Case> {};
@@ -126,11 +127,10 @@ TEST_P(SpinEditRules, ValueTextAndChangeHandler) {
     spin.setMaxLength(3);
     spin.setTyping(c.typing);
     spin.setValue(c.start);
-    QLineEdit& editor = editorOf(spin);
     ChangeCount changes(spin);
 
-    if (const auto* typed = std::get_if<Typed>(&c.action)) type(editor, typed->keys);
-    if (const auto* pasted = std::get_if<Pasted>(&c.action)) paste(editor, pasted->text);
+    if (const auto* typed = std::get_if<Typed>(&c.action)) type(spin, typed->keys);
+    if (const auto* pasted = std::get_if<Pasted>(&c.action)) paste(spin, pasted->text);
     if (const auto* set = std::get_if<ProgramSet>(&c.action)) spin.setValue(set->value);
     QAccessibleInterface& reader = accessibleOf(spin);
     if (const auto* set = std::get_if<ReaderSet>(&c.action)) reader.valueInterface()->setCurrentValue(set->value);
@@ -139,7 +139,7 @@ TEST_P(SpinEditRules, ValueTextAndChangeHandler) {
     EXPECT_EQ(spin.value(), c.valueRead);
     EXPECT_EQ(changes.count > 0, c.changeRan);
     changes.count = 0;
-    loseFocus(editor);
+    loseFocus(spin);
     EXPECT_EQ(spin.text(), c.shownAfterFocusLoss);
     EXPECT_EQ(changes.count > 0, c.changeRanOnFocusLoss);
 }
@@ -170,6 +170,15 @@ TEST(SpinEdit, IsOneSpinBoxToAScreenReader) {
     EXPECT_EQ(value->minimumStepSize(), 5);
 }
 
+TEST(SpinEdit, HoldsTheFocusItselfAlsoWhenItsEditorIsClicked) {
+    QWidget window;
+    SpinEdit spin(&window);
+    window.show();
+    editorOf(spin).setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(window.focusWidget(), &spin) << "a screen reader following the focus meets the spin box";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.focusWidget())->role(), QAccessible::SpinBox);
+}
+
 TEST(SpinEdit, ADisabledOneTakesNothingFromAScreenReader) {
     SpinEdit spin;
     spin.setValue(7);
@@ -191,7 +200,7 @@ TEST(SpinEdit, ChangingTheLimitsLeavesTheShownValueUntilTheFocusLeaves) {
     EXPECT_EQ(spin.value(), 200);
     EXPECT_TRUE(changes.count == 0);
 
-    loseFocus(editorOf(spin));
+    loseFocus(spin);
     EXPECT_EQ(spin.text(), "35");
     EXPECT_EQ(changes.count, 1);
 }
@@ -203,12 +212,11 @@ TEST(SpinEdit, ArrowsStepByTheIncrementWithinTheLimits) {
     spin.setIncrement(100);
     spin.setTyping(Typing::None);
     spin.setValue(65500);
-    QLineEdit& editor = editorOf(spin);
 
-    press(editor, Qt::Key_Down);
+    press(spin, Qt::Key_Down);
     EXPECT_EQ(spin.value(), 65400);
-    press(editor, Qt::Key_Up);
-    press(editor, Qt::Key_Up);
+    press(spin, Qt::Key_Up);
+    press(spin, Qt::Key_Up);
     EXPECT_EQ(spin.value(), 65535);
 
     const auto buttons = spin.findChildren<QToolButton*>();
@@ -223,7 +231,7 @@ TEST(SpinEdit, AnEmptyTextStepsFromTheMinimum) {
     spin.setMinValue(9);
     spin.setMaxValue(26);
     spin.setValue(20);
-    type(editorOf(spin), "\x7f");
+    type(spin, "\x7f");
     spin.step(+1);
     EXPECT_EQ(spin.text(), "10");
 }
