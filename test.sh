@@ -14,6 +14,8 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ2_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# A short run, so that a benchmark that no longer works shows up here.
+build/bench/savegame_bench --benchmark_min_time=0.01
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZ2_SANITIZE=ON -DZ2_WERROR=ON

@@ -71,7 +71,10 @@ void BM_WriteSave144(benchmark::State& state) {
     z2::SaveGame game;
     game.readFileHeader(stream);
     game.read(stream);
-    int fd = ::open(file.path().c_str(), O_RDWR);  // the advisory lock does not stop plain writes
+    // The floor writes a file of its own: a write into the open save would
+    // rightly make the stream refuse to overwrite it.
+    z2::fixtures::TempFile floorFile(sampleBytes());
+    int fd = ::open(floorFile.path().c_str(), O_RDWR);
     runBeside(
         state, [&] { stream.rewrite(game.assemble()); },
         [&] {
