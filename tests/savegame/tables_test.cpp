@@ -6,6 +6,7 @@
 
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/buildings.h"
+#include "savegame/tables/guild_spells.h"
 #include "savegame/tables/messages.h"
 #include "savegame/tables/monster_hints.h"
 #include "savegame/tables/names.h"
@@ -109,6 +110,37 @@ TEST(HintTables, EveryEntryWithTextStartsWithTheEnglishNameInBothLanguages) {
     EXPECT_EQ(ObjectName(text(ArtifactHints, 0, 102)), "Spade Of Necromancy");
     EXPECT_EQ(ObjectName(text(SpellHints, 1, 64)), "Set Water Guard");
     EXPECT_EQ(ObjectName(text(SkillHints, 0, 14)), "Estates");
+}
+
+TEST(GuildSpells, EverySpellIsTaughtOnExactlyOneLevelInSpellIdOrder) {
+    const std::size_t counts[] = {12, 11, 16, 16, 10};
+    std::multiset<int> taught;
+    for (std::size_t level = 0; level < GuildLevelSpells.size(); ++level) {
+        const std::span<const std::uint8_t> spells = GuildLevelSpells[level];
+        EXPECT_EQ(spells.size(), counts[level]) << "level " << level + 1;
+        EXPECT_TRUE(std::is_sorted(spells.begin(), spells.end())) << "level " << level + 1;
+        taught.insert(spells.begin(), spells.end());
+    }
+    ASSERT_EQ(taught.size(), SpellHints.count);
+    for (int id = 0; id < static_cast<int>(SpellHints.count); ++id) EXPECT_EQ(taught.count(id), 1u) << id;
+}
+
+TEST(GuildSpells, APositionOfALevelNamesItsSpell) {
+    struct Case {
+        int level;
+        std::size_t position;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {1, 0, "Cure"},           {1, 3, "Bless"},          {1, 11, "View Resources"},
+        {2, 0, "Lightning Bolt"}, {2, 10, "Haunt"},         {3, 0, "Fireball"},
+        {3, 15, "Identify Hero"}, {4, 0, "Fireblast"},      {4, 15, "Set Water Guard"},
+        {5, 0, "Resurrect True"}, {5, 4, "Summon Earth Element"}, {5, 9, "Town Portal"},
+    };
+    for (const Case& c : cases) {
+        const std::uint8_t spell = GuildLevelSpells[static_cast<std::size_t>(c.level - 1)][c.position];
+        EXPECT_EQ(ObjectName(text(SpellHints, 1, spell)), c.name) << c.level << "/" << c.position;
+    }
 }
 
 }  // namespace
