@@ -24,6 +24,7 @@ TEST(ImageList, TheNamedListsHaveTheirCellSizesAndCounts) {
     const Expected expected[] = {
         {"ArtifactsImageList", {62, 64}, 104},       {"SkillsImageList", {75, 65}, 15},
         {"MonstersImageList", {95, 95}, 67},         {"HeroesImageList", {50, 46}, 71},
+        {"HeroTypeList", {50, 46}, 6},
         {"PlayerColorsImageList", {16, 16}, 7},      {"CastleImageList", {48, 48}, 16},
         {"BarriersImageList", {31, 28}, 8},          {"VictoryConditionImageList", {16, 16}, 6},
         {"LooseConditionImageList", {16, 16}, 4},    {"Level1SpellsImageList", {58, 53}, 12},
@@ -60,6 +61,127 @@ TEST(ImageList, KingdomColoursDiffer) {
     const QColor blue = colours.picture(0).toImage().pixelColor(8, 8);
     const QColor red = colours.picture(2).toImage().pixelColor(8, 8);
     EXPECT_NE(blue, red);
+}
+
+// The smallest rectangle holding every dark pixel of the picture.
+QRect textBounds(const QPixmap& picture) {
+    const QImage image = picture.toImage();
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80 && qAlpha(image.pixel(x, y)) > 0) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool showsText(const QPixmap& picture) { return !textBounds(picture).isEmpty(); }
+
+struct ListItem {
+    const char* list;
+    int index;
+};
+
+TEST(ImageList, NeighbouringItemsShowTheirOwnNames) {
+    const struct {
+        ListItem item;
+        const char* name;
+    } cases[] = {
+        {{"ArtifactsImageList", 0}, "Ultimate Book Of Knowledge"}, {{"ArtifactsImageList", 86}, "Spell Scroll"},
+        {{"SkillsImageList", 1}, "Pathfinding"},                   {{"SkillsImageList", 14}, "Estates"},
+        {{"MonstersImageList", 0}, "Peasant"},                     {{"MonstersImageList", 65}, "Water Elemental"},
+        {{"HeroTypeList", 0}, "Knight"},                           {{"HeroTypeList", 5}, "Necromancer"},
+        {{"HeroesImageList", 7}, "7"},
+    };
+    for (const auto& c : cases) {
+        const ImageList& list = imageList(c.item.list);
+        EXPECT_EQ(list.label(c.item.index), c.name) << c.item.list;
+        const QPixmap picture = list.picture(c.item.index);
+        EXPECT_TRUE(showsText(picture)) << c.item.list << " " << c.item.index;
+        EXPECT_NE(picture.toImage(), list.picture(c.item.index + (c.item.index == 0 ? 1 : -1)).toImage())
+            << c.item.list << " " << c.item.index;
+    }
+}
+
+TEST(ImageList, AnItemThatStandsForNothingIsAnEmptyCell) {
+    const ListItem empty[] = {
+        {"ArtifactsImageList", 82}, {"ArtifactsImageList", 85}, {"ArtifactsImageList", 103},
+        {"SkillsImageList", 0},     {"MonstersImageList", 66},
+    };
+    for (const ListItem& item : empty) {
+        const ImageList& list = imageList(item.list);
+        const QPixmap picture = list.picture(item.index);
+        EXPECT_EQ(list.label(item.index), "") << item.list << " " << item.index;
+        EXPECT_FALSE(showsText(picture)) << item.list << " " << item.index;
+        EXPECT_NE(picture.toImage().pixelColor(1, 1), list.picture(1).toImage().pixelColor(1, 1)) << item.list;
+    }
+}
+
+TEST(ImageList, AMonsterIsDrawnInTheLeft75PixelsAndTransparentBeyond) {
+    const ImageList& monsters = imageList("MonstersImageList");
+    for (int id : {4, 66}) {
+        const QImage image = monsters.picture(id).toImage();
+        EXPECT_EQ(image.pixelColor(74, 94).alpha(), 255) << id;
+        for (int y = 0; y < 95; y += 5) {
+            for (int x = 75; x < 95; ++x) ASSERT_EQ(image.pixelColor(x, y).alpha(), 0) << id << " " << x << "," << y;
+        }
+    }
+}
+
+// A name that does not fit spills over the frame; the two outer rings of pixels
+// of the drawn part must stay clear of letters.
+TEST(ImageList, EveryNameFitsInsideItsCell) {
+    for (int lang : {0, 1}) {
+        setPictureLanguage(lang);
+        for (const char* name : {"ArtifactsImageList", "SkillsImageList", "MonstersImageList", "HeroTypeList",
+                                 "Level1SpellsImageList", "Level2SpellsImageList", "Level3SpellsImageList",
+                                 "Level4SpellsImageList", "Level5SpellsImageList"}) {
+            const ImageList& list = imageList(name);
+            const QRect face(0, 0, list.name() == "MonstersImageList" ? 75 : list.cellSize().width(),
+                             list.cellSize().height());
+            for (int i = 0; i < list.count(); ++i) {
+                const QPixmap picture = list.picture(i);
+                const QRect inside = face.adjusted(2, 2, -2, -2);
+                EXPECT_TRUE(inside.contains(textBounds(picture)) || list.label(i).isEmpty())
+                    << name << " " << i << " " << list.label(i).toStdString() << " in language " << lang;
+            }
+        }
+    }
+    setPictureLanguage(0);
+}
+
+TEST(ImageList, AGuildLevelListShowsTheSpellsOfThatLevel) {
+    const struct {
+        const char* list;
+        int index;
+        const char* spell;
+    } cases[] = {
+        {"Level1SpellsImageList", 0, "Cure"},           {"Level1SpellsImageList", 11, "View Resources"},
+        {"Level2SpellsImageList", 0, "Lightning Bolt"}, {"Level2SpellsImageList", 10, "Haunt"},
+        {"Level3SpellsImageList", 0, "Fireball"},       {"Level3SpellsImageList", 15, "Identify Hero"},
+        {"Level4SpellsImageList", 0, "Fireblast"},      {"Level4SpellsImageList", 15, "Set Water Guard"},
+        {"Level5SpellsImageList", 0, "Resurrect True"}, {"Level5SpellsImageList", 9, "Town Portal"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(imageList(c.list).label(c.index), c.spell) << c.list << " " << c.index;
+}
+
+TEST(ImageList, ALanguageChangeRedrawsTheListsThatFollowTheLanguage) {
+    const ImageList& artifacts = imageList("ArtifactsImageList");
+    const ImageList& monsters = imageList("MonstersImageList");
+    const QPixmap russian = artifacts.picture(30);
+    const qint64 monster = monsters.picture(30).cacheKey();
+
+    setPictureLanguage(0);
+    EXPECT_EQ(artifacts.picture(30).cacheKey(), russian.cacheKey());
+    setPictureLanguage(1);
+    const QPixmap english = artifacts.picture(30);
+    EXPECT_NE(english.cacheKey(), russian.cacheKey());
+    EXPECT_EQ(artifacts.picture(30).cacheKey(), english.cacheKey());
+    EXPECT_EQ(artifacts.label(30), "Endless Sack Of Gold");
+    EXPECT_EQ(monsters.picture(30).cacheKey(), monster);
+    EXPECT_THROW(setPictureLanguage(2), RangeError);
+    EXPECT_THROW(setPictureLanguage(-1), RangeError);
+    setPictureLanguage(0);
 }
 
 struct Painted {
