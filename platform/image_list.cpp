@@ -53,6 +53,13 @@ QString monsterName(int index, int) {
 
 QString raceName(int index, int) { return fromTable(entry(RaceNames, at(index))); }
 
+QString primarySkillName(int index, int) { return fromTable(entry(PrimarySkillNames, at(index))); }
+
+// The hero page's marks: the attack or defence warning, jailed, sailing.
+QString heroMarkName(int index, int) { return QStringList{"!", "Jail", "Boat"}.value(index); }
+
+QString formationName(int index, int) { return QStringList{"Spread", "Group"}.value(index); }
+
 // Picture i of a guild level's list is the i-th spell that level teaches.
 template <int Level>
 QString guildSpellName(int index, int lang) {
@@ -139,6 +146,10 @@ const std::vector<ImageList>& imageLists() {
          {75, 95}},
         {"HeroesImageList", {50, 46}, 71, Look::Numbered, {210, 200, 170}},
         {"HeroTypeList", {50, 46}, countOf(RaceNames.size()), Look::Named, {200, 210, 160}, raceName},
+        {"PrimarySkillsImageList", {64, 24}, countOf(PrimarySkillNames.size()), Look::Named, {230, 210, 150},
+         primarySkillName},
+        {"HeroMarksImageList", {20, 20}, 3, Look::Named, {240, 200, 120}, heroMarkName},
+        {"FormationImageList", {30, 20}, 2, Look::Named, {200, 220, 200}, formationName},
         {"CastleImageList", {48, 48}, 16, Look::Numbered, {180, 180, 210}},
         {"BarriersImageList", {31, 28}, 8, Look::Numbered, {190, 160, 210}},
         {"VictoryConditionImageList", {16, 16}, 6, Look::Numbered, {150, 220, 150}},

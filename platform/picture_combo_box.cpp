@@ -46,6 +46,8 @@ private:
 
 PictureComboBox::PictureComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ItemPainter(*this));
+    // The open list shows maxVisibleItems() items and scrolls, whatever the style.
+    setStyleSheet("QComboBox { combobox-popup: 0; }");
     const auto itemsChanged = [this] { failureReported_ = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, itemsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, itemsChanged);

@@ -11,6 +11,10 @@ namespace z2 {
 inline constexpr std::array<std::string_view, 6> RaceNames =
     std::to_array<std::string_view>({"Knight", "Barbarian", "Sorceress", "Warlock", "Wizard", "Necromancer"});
 
+// The four primary skills, in the order of the hero's attributes.
+inline constexpr std::array<std::string_view, 4> PrimarySkillNames =
+    std::to_array<std::string_view>({"Attack", "Defence", "Spell Power", "Knowledge"});
+
 // By AIPersonality.
 inline constexpr std::array<std::string_view, 4> PersonalityNames =
     std::to_array<std::string_view>({"Warrior", "Builder", "Explorer", "Human"});
