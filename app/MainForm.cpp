@@ -60,6 +60,7 @@ void TForm1::buildWindow() {
                       StatisticsPageRows})
         buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
+    heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -225,11 +226,7 @@ void TForm1::PrepareForm() {
     infoPage_->Reset();
     // The resources page resets its own controls here once it is built.
 
-    // Hero page: the rest of its controls join here once it is built.
-    auto& heroes = control<QComboBox>("HeroNameBox");
-    heroes.clear();
-    heroes.setCurrentIndex(-1);
-    control<QCheckBox>("OnlyVisible").setChecked(true);
+    heroPage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/editor_state.h"
+#include "savegame/editing/editor_state.h"
 #include "app/info_page.h"
 #include "app/run_time_controls.h"
 #include "app/save_prompt.h"
+#include "editors/hero_page.h"
+#include "editors/page_frame.h"
 #include "platform/component_registry.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
@@ -32,7 +34,7 @@ struct OpenDialogState {
 // The main window frame: toolbar, main menu, page controls, the start-up
 // sequence, the application-wide error handler, the tab guards and the reset
 // to the no-file state. Pages receive its state and registry.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public PageFrame {
     Q_OBJECT
 
 public:
@@ -45,6 +47,7 @@ public:
     EditorState& state() { return state_; }
     RunTimeControls& runTime() { return runTime_; }
     InfoPage& infoPage() { return *infoPage_; }
+    HeroPage& heroPage() { return *heroPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const { return artSlotPopup_; }
@@ -58,7 +61,9 @@ public:
 
     void PrepareForm();
     void DeleteAllDynamicComponentsStructures();
-    void SetSaveButtonState(bool enabled);
+    void SetSaveButtonState(bool enabled) override;
+    bool saveChanges() override;
+    Prompter& prompter() override { return prompter_; }
 
     // The file commands (file_commands.cpp): open, read, save, close, exit, drop.
     void OpenFileButtonClick();
@@ -81,8 +86,6 @@ private:
     void connectFileCommands();
     // Asks "Save changes?" when the command's rule says so; false: the command stops.
     bool FileLevelPrompt(FileCommand command);
-    // SaveData's work; false when the file could not be written.
-    bool saveChanges();
 
     template <class T>
     T& control(const char* name) const {
@@ -94,6 +97,7 @@ private:
     ComponentRegistry components_;
     RunTimeControls runTime_;
     std::unique_ptr<InfoPage> infoPage_;
+    std::unique_ptr<HeroPage> heroPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

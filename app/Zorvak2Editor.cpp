@@ -1,6 +1,6 @@
 // Program entry: the application object, the main window, the message loop.
 #include "app/MainForm.h"
-#include "app/editor_state.h"
+#include "savegame/editing/editor_state.h"
 #include "platform/application.h"
 #include "platform/prompter.h"
 

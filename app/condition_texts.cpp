@@ -1,6 +1,6 @@
 #include "app/condition_texts.h"
 
-#include "app/text_1251.h"
+#include "platform/text_1251.h"
 #include "app/ui_text.h"
 #include "savegame/info/condition_hints.h"
 

@@ -107,7 +107,7 @@ void TForm1::ReadZorvak2File() {
     state_.ObeliskVisits.load(state_.Game.image);
     infoPage_->Fill(openDialog_.FileName.text());
     infoPage_->FillTeamsColors();
-    infoPage_->FillHeroBoxWithHeronames();
+    heroPage_->FillHeroBoxWithHeronames();
     infoPage_->FindAllCastles();
     infoPage_->ReadDate();
     // The barriers page and the sphinx page fill themselves here once they exist.
@@ -130,9 +130,9 @@ void TForm1::ReadZorvak2File() {
 void TForm1::SaveData() { saveChanges(); }
 
 bool TForm1::saveChanges() {
-    // The hero's skill lists and spell boxes and the resource quantities join
-    // here with their pages.
+    // The resource quantities join here with their page.
     SaveControls controls;
+    controls.hero = heroPage_->ControlValues();
     controls.cheatBoxChecked = control<QCheckBox>("CheaterBox").isChecked();
     try {
         SaveEdits(state_, controls, state_.Game.image,

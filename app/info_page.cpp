@@ -2,7 +2,7 @@
 #include "app/ui_text.h"
 
 #include "app/condition_texts.h"
-#include "app/text_1251.h"
+#include "platform/text_1251.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/popup_menu.h"
@@ -260,15 +260,6 @@ void InfoPage::FillTeamsColors() {
             item->setIcon(picture(k));
         }
     }
-}
-
-void InfoPage::FillHeroBoxWithHeronames() {
-    state_.HeroBoxIndex =
-        z2::FillHeroBoxWithHeronames(state_.Game.image, control<QCheckBox>("OnlyVisible").isChecked(), Decode1251Text);
-    auto& box = control<QComboBox>("HeroNameBox");
-    box.clear();
-    for (const std::string& name : state_.HeroBoxIndex.names) box.addItem(fromUtf8(name));
-    box.setCurrentIndex(-1);
 }
 
 void InfoPage::FindAllCastles() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editor_state.h"
+#include "savegame/editing/editor_state.h"
 #include "app/run_time_controls.h"
 #include "platform/component_registry.h"
 
@@ -30,9 +30,6 @@ public:
     // replaces the Map menu's kingdom items. A personality outside its table
     // is a RangeError that leaves the controls made so far in place.
     void FillTeamsColors();
-
-    // Refills HeroNameBox and state.HeroBoxIndex, heeding OnlyVisible.
-    void FillHeroBoxWithHeronames();
 
     // Refills CastleNameBox and state.CastleBoxIndex.
     void FindAllCastles();

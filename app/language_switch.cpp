@@ -5,12 +5,17 @@
 #include "app/condition_texts.h"
 #include "app/language_text.h"
 #include "platform/hints.h"
+#include "platform/image_list.h"
 #include "platform/window_builder.h"
+#include "savegame/hero/skills.h"
+#include "savegame/info/hint_wrap.h"
 #include "savegame/layout.h"
+#include "savegame/tables/skill_hints.h"
 #include "savegame/tables/messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace z2 {
@@ -83,8 +88,8 @@ void LanguageSwitch::ChangeLanguage(QObject* sender) {
     const bool english = sender == controls_.find("EnglishLanguageButton") || sender == controls_.find("EnglishLangMenu");
     setLanguage(english ? 1 : 0);
     setFixedHints();
-    // GrailCoord's caption and the heading selector's items join here with
-    // their pages.
+    setHeadingItems();
+    // GrailCoord's caption joins here with its page.
     applyCaptionTable(controls_, state_.LangIndex);
     if (loadedFileName_.isEmpty())
         setNoFileTexts();
@@ -98,6 +103,10 @@ void LanguageSwitch::ChangeLanguage(QObject* sender) {
 // and marks the active language's button and menu item with Tag 1.
 void LanguageSwitch::setLanguage(std::uint8_t langIndex) {
     state_.LangIndex = langIndex;
+    setPictureLanguage(langIndex);
+    // The picture lists paint their items on demand: the next paint shows the new names.
+    for (const Component& c : controls_.components())
+        if (c.kind == Kind::PictureComboBox) qobject_cast<QWidget*>(c.object)->update();
     const bool english = langIndex == 1;
     controls_.get<QAbstractButton>(english ? "EnglishLanguageButton" : "RussianLanguageButton").setChecked(true);
     setTag(&controls_.get<QAbstractButton>("RussianLanguageButton"), english ? 0 : 1);
@@ -109,6 +118,16 @@ void LanguageSwitch::setLanguage(std::uint8_t langIndex) {
 void LanguageSwitch::setFixedHints() {
     for (const FixedHint& fixed : kFixedHints)
         if (QObject* control = controls_.find(fixed.control)) setHint(*control, fromUtf8(text(fixed.text, state_.LangIndex)));
+}
+
+// The heading list keeps the heading chosen, none staying none.
+void LanguageSwitch::setHeadingItems() {
+    auto* headings = qobject_cast<QComboBox*>(controls_.find("Direction"));
+    if (!headings) return;
+    const int chosen = headings->currentIndex();
+    headings->clear();
+    for (std::string_view name : DirectionNames.entries(state_.LangIndex)) headings->addItem(fromUtf8(name));
+    headings->setCurrentIndex(chosen);
 }
 
 void LanguageSwitch::setNoFileTexts() {
@@ -126,8 +145,29 @@ void LanguageSwitch::setLoadedFileTexts() {
     // Rebuilt rather than translated: its names and numbers come from the
     // save. A range error stops the switch here.
     setHint(controls_.get<QObject>("WinConditionImage"), victoryHintText(image, state_.LangIndex));
+    setHeroHints();
     // The hints that carry data of the save on the other pages are
     // re-translated here with those pages.
+    setSkillHints();
+}
+
+void LanguageSwitch::setHeroHints() {
+    if (QObject* experience = controls_.find("Expirience"))
+        setHint(*experience, fromUtf8(replaceFirstOccurrence(hint(*experience).toStdString(),
+                                                             text(TxtNextLevel, 1 - state_.LangIndex),
+                                                             text(TxtNextLevel, state_.LangIndex))));
+    if (QObject* boat = controls_.find("HeroCommonPageInBoatImage"))
+        setHint(*boat, fromUtf8(text(HeroStateHints, state_.LangIndex, 1)));
+}
+
+// The skills chosen stay as the user left them, saved or not: only the hints
+// of the slots that show one follow the language.
+void LanguageSwitch::setSkillHints() {
+    for (int slot = 1; slot <= SkillSlotCount; ++slot) {
+        auto* skill = qobject_cast<QComboBox*>(controls_.find(QString("Skill%1").arg(slot)));
+        if (!skill || skill->currentIndex() <= 0 || !showsHint(*skill)) continue;
+        setHint(*skill, fromUtf8(WrapHint(std::string(text(SkillHints, state_.LangIndex, skill->currentIndex())))));
+    }
 }
 
 }  // namespace z2

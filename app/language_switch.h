@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editor_state.h"
+#include "savegame/editing/editor_state.h"
 #include "platform/component_registry.h"
 
 #include <QString>
@@ -25,6 +25,9 @@ public:
 private:
     void setLanguage(std::uint8_t langIndex);
     void setFixedHints();
+    void setHeadingItems();
+    void setHeroHints();
+    void setSkillHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -22,6 +22,7 @@ std::optional<NamedBy> namingOf(Kind kind) {
     case Kind::Edit:
     case Kind::SpinEdit:
     case Kind::ComboBox:
+    case Kind::PictureComboBox:
     case Kind::Memo: return NamedBy::Label;
     case Kind::Image:
     case Kind::SpeedButton: return NamedBy::Hint;

@@ -21,6 +21,7 @@ enum class Kind {
     CheckBox,
     RadioButton,
     ComboBox,
+    PictureComboBox,  // a combo box whose items the program paints
     Edit,
     SpinEdit,
     Memo,

@@ -3,6 +3,7 @@
 #include "savegame/errors.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace z2 {
@@ -14,7 +15,46 @@ QTabWidget& checkedOwner(QTabWidget& pages, QWidget& page) {
     return pages;
 }
 
+// Runs a guarded handler for the events of one widget that `matches` picks.
+class EventHandler : public QObject {
+public:
+    EventHandler(QWidget& watched, std::function<bool(QEvent&)> matches, std::function<void()> handler)
+        : QObject(&watched), matches_(std::move(matches)), handler_(std::move(handler)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (matches_(*event)) guarded(handler_);
+        return false;
+    }
+
+private:
+    std::function<bool(QEvent&)> matches_;
+    std::function<void()> handler_;
+};
+
 }  // namespace
+
+void onPictureClick(QWidget& picture, std::function<void()> handler) {
+    new EventHandler(
+        picture,
+        [&picture](QEvent& event) {
+            if (event.type() != QEvent::MouseButtonRelease) return false;
+            const auto& mouse = static_cast<QMouseEvent&>(event);
+            return mouse.button() == Qt::LeftButton && picture.rect().contains(mouse.position().toPoint());
+        },
+        std::move(handler));
+}
+
+void onMouseMove(QWidget& control, std::function<void()> handler) {
+    QList<QWidget*> parts = control.findChildren<QWidget*>();
+    parts << &control;
+    for (QWidget* part : parts) {
+        part->setMouseTracking(true);
+        new EventHandler(*part, [](QEvent& event) { return event.type() == QEvent::MouseMove; }, handler);
+    }
+}
 
 void showTab(QTabWidget& pages, QWidget& page) {
     const QSignalBlocker quiet(checkedOwner(pages, page));

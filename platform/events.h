@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace z2 {
 
 // When the change handlers of the pages run, decided once for every control
@@ -49,6 +51,13 @@ template <class Handler>
 QMetaObject::Connection onTabChange(QTabWidget& pages, const QObject* context, Handler handler) {
     return connectGuarded(&pages, &QTabWidget::currentChanged, context, std::move(handler));
 }
+
+// A picture's click handler runs when the user releases the left mouse button
+// over it.
+void onPictureClick(QWidget& picture, std::function<void()> handler);
+
+// Runs on every move of the mouse over the control or any part of it.
+void onMouseMove(QWidget& control, std::function<void()> handler);
 
 void showTab(QTabWidget& pages, QWidget& page);
 // Hides or shows a tab; hiding the current tab moves to another without a handler.

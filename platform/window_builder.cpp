@@ -1,6 +1,7 @@
 #include "platform/window_builder.h"
 
 #include "platform/accessible_names.h"
+#include "platform/picture_combo_box.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "savegame/errors.h"
@@ -92,6 +93,7 @@ QWidget* newWidget(Kind kind, const QString& caption) {
     case Kind::CheckBox: return new QCheckBox(caption);
     case Kind::RadioButton: return new QRadioButton(caption);
     case Kind::ComboBox: return new QComboBox;
+    case Kind::PictureComboBox: return new PictureComboBox;
     case Kind::Edit: return new QLineEdit(caption);
     case Kind::SpinEdit: return new SpinEdit;
     case Kind::Memo: return new QPlainTextEdit(caption);

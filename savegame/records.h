@@ -115,4 +115,7 @@ constexpr std::uint8_t HeroStateFree = 0xFF;
 constexpr std::uint8_t HeroStateInTavern = 0x40;
 constexpr std::uint8_t HeroStateJailed = 0x41;
 
+// HeroStateFlags of a hero sailing a boat.
+constexpr std::uint8_t HeroSailing = 0x80;
+
 }  // namespace z2

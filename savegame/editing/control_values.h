@@ -22,7 +22,9 @@ struct SkillChoice {
 
 struct HeroControls {
     std::array<SkillChoice, 8> skills;  // slots 1..8
-    std::array<bool, hero::SpellBook.count> spellBookChecked{};  // by SpellId
+    // The spell book's boxes by SpellId; none while the page has no spell
+    // boxes, and the book then stays as the hero copy holds it.
+    std::optional<std::array<bool, hero::SpellBook.count>> spellBookChecked;
 };
 
 using ResourceQuantities = std::array<std::int32_t, kingdom::KingdomResources.count>;  // by ResourceId

@@ -1,12 +1,12 @@
 #include "savegame/hero/hero_values.h"
 
 #include "savegame/hero/levels.h"
+#include "savegame/ids.h"
 #include "savegame/info/number_format.h"
 
 namespace z2 {
 namespace {
 
-constexpr std::uint8_t NoKingdom = 0xFF;  // OwnerKingdom of a hero not in play
 constexpr std::uint8_t HasCastle = 0xFF;  // DaysWithoutCastle of a kingdom with a castle
 
 }  // namespace

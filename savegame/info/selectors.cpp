@@ -1,24 +1,28 @@
 #include "savegame/info/selectors.h"
 
+#include "savegame/ids.h"
 #include "savegame/layout.h"
 #include "savegame/records.h"
 
+#include <algorithm>
+
 namespace z2 {
-namespace {
-
-constexpr std::uint8_t NotInPlay = 0xFF;
-
-}  // namespace
 
 std::uint8_t SelectorItems::record(std::size_t item) const {
     if (item >= records.size()) throw RangeError("selector item " + std::to_string(item) + " outside the list");
     return records[item];
 }
 
+std::optional<int> SelectorItems::itemOf(std::uint8_t record) const {
+    const auto found = std::find(records.begin(), records.end(), record);
+    if (found == records.end()) return std::nullopt;
+    return static_cast<int>(found - records.begin());
+}
+
 SelectorItems FillHeroBoxWithHeronames(const SaveImage& image, bool onlyVisible, const Decode1251& decode) {
     SelectorItems items;
     for (std::size_t h = 0; h < Heroes.count; ++h) {
-        if (onlyVisible && image.get(Heroes.at(h) + hero::OwnerKingdom) == NotInPlay) continue;
+        if (onlyVisible && image.get(Heroes.at(h) + hero::OwnerKingdom) == NoKingdom) continue;
         items.names.push_back(decode(HeroName(image, h)));
         items.records.push_back(static_cast<std::uint8_t>(h));
     }

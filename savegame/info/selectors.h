@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct SelectorItems {
 
     // The record of item i; an item outside the list is a RangeError.
     std::uint8_t record(std::size_t item) const;
+    // The first item whose record is `record`; none when it is not listed.
+    std::optional<int> itemOf(std::uint8_t record) const;
 };
 
 // Heroes 0..53, only those in play (OwnerKingdom not 0xFF) when `onlyVisible`.

@@ -14,6 +14,11 @@ inline constexpr TwoLanguageTable<1> TxtMustDefeat{" должны победит
 inline constexpr TwoLanguageTable<1> TxtDefeatEnemyAlliance{" Победить альянс врагов", "To defeat the enemy alliance"};
 
 inline constexpr TwoLanguageTable<1> MsgSaveChanges{"Сохранить изменения?", "Save changes?"};
+// Asked before another hero is shown while the shown one has unsaved edits.
+inline constexpr TwoLanguageTable<1> MsgSaveHeroChanges{"Сохранить предыдущие изменения данных о Герое?",
+                                                        "Save previous Hero information changes?"};
+// Before the hero's full movement points in the hint of the movement field.
+inline constexpr TwoLanguageTable<1> TxtOutOf{"из ", "out of "};
 // Caption of File, Close; the file name follows it.
 inline constexpr TwoLanguageTable<1> TxtClose{"Закрыть", "Close"};
 // What the Info-page fields show while no file is open.

@@ -28,6 +28,8 @@ void bringForward(QWidget& sheet) {
 // Menus open on demand, so their items count while the item is visible.
 bool reachable(QAccessibleInterface& node) {
     if (auto* item = qobject_cast<QAction*>(node.object())) return item->isVisible();
+    // A label that shows no text has nothing to read.
+    if (node.role() == QAccessible::StaticText && node.text(QAccessible::Name).isEmpty()) return false;
     return !node.state().invisible || node.role() == QAccessible::PopupMenu;
 }
 
@@ -92,7 +94,8 @@ TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
         {"MapPath", "Путь:", "Path:"},                             // the label before it
         {"MonthInput", "Месяц:", "Month:"},
         {"WinConditionImage", "Условия победы:", "Win Condition:"},  // no hint while no file is open
-        {"HeroNameBox", "Общие", "Summary"},                        // its tab sheet
+        {"HeroNameBox", "Имя Героя:", "Hero Name:"},                // the label before it
+        {"Skill1Level", "Навыки", "Skills"},                        // nothing before it: its tab sheet
     };
     const auto expectNames = [&](bool english) {
         for (const NameCase& c : names) {

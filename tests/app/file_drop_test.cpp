@@ -96,13 +96,13 @@ TEST_F(DropFile, TakesAPathOfAnyLength) {
 
 TEST_F(DropFile, DroppingTheLoadedFileReadsItAgainFromDisk) {
     SaveBuilder changed;
-    changed.date(9, 2, 3);
+    changed.date(5, 2, 3);
     changed.writeTo(loaded.path());
 
     drop(loaded.path());
 
     EXPECT_TRUE(prompter.errors().isEmpty()) << "the file was released before it was opened again";
-    EXPECT_EQ(state.Game.image.get(DateDay), 9);
+    EXPECT_EQ(state.Game.image.get(DateDay), 5);
     EXPECT_TRUE(state.SaveStream.isOpen());
 }
 

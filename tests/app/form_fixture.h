@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainForm.h"
-#include "app/editor_state.h"
+#include "savegame/editing/editor_state.h"
 #include "platform/default_locale.h"
 #include "platform/error_guard.h"
 #include "platform/scripted_prompter.h"

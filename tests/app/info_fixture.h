@@ -34,7 +34,7 @@ protected:
         InfoPage& info = form->infoPage();
         info.Fill(SavePath);
         info.FillTeamsColors();
-        info.FillHeroBoxWithHeronames();
+        form->heroPage().FillHeroBoxWithHeronames();
         info.FindAllCastles();
         info.ReadDate();
     }

@@ -36,7 +36,7 @@ TEST_F(InfoPageTest, HeroItemsFollowTheFilterWithTheirRecords) {
     EXPECT_EQ(box.currentIndex(), -1);
 
     control<QCheckBox>("OnlyVisible").setChecked(false);
-    form->infoPage().FillHeroBoxWithHeronames();
+    form->heroPage().FillHeroBoxWithHeronames();
     EXPECT_EQ(box.count(), 54);
     EXPECT_EQ(state.HeroBoxIndex.record(53), 53);
 }

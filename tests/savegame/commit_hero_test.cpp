@@ -83,12 +83,25 @@ TEST(HeroCommit, SpellBookHoldsExactlyTheCheckedBoxes) {
     SaveImage image = ImageWithRecords();
     HeroCopy hero = LoadedHero(image);
     HeroControls controls;
-    for (std::size_t s = 0; s < 65; s += 3) controls.spellBookChecked[s] = true;
+    auto& book = controls.spellBookChecked.emplace();
+    for (std::size_t s = 0; s < 65; s += 3) book[s] = true;
 
     CommitHero(hero, controls, image);
 
     for (std::size_t s = 0; s < 65; ++s)
         EXPECT_EQ(image.get(Heroes.at(Position) + hero::SpellBook[s]), s % 3 == 0 ? 1 : 0) << "spell " << s;
+}
+
+TEST(HeroCommit, WithoutSpellBoxesTheBookStaysAsTheCopyHoldsIt) {
+    SaveImage image = ImageWithRecords();
+    HeroCopy hero = LoadedHero(image);
+    for (std::size_t s = 0; s < 65; s += 2) hero.set(hero::SpellBook[s], std::uint8_t{1});
+    const HeroCopy before = hero;
+
+    CommitHero(hero, HeroControls{}, image);
+
+    for (std::size_t s = 0; s < 65; ++s)
+        EXPECT_EQ(image.get(Heroes.at(Position) + hero::SpellBook[s]), before.get(hero::SpellBook[s])) << "spell " << s;
 }
 
 // Everything but skills and spell book goes into the record as the copy holds
@@ -109,8 +122,10 @@ TEST(HeroCommit, BytesNoControlOwnsComeFromTheCopy) {
     for (std::size_t s = 0; s < 65; ++s) record.set(hero::SpellBook[s], std::uint8_t{0});
     SaveImage expected = image;
     record.commitInto(expected, Position);
+    HeroControls controls;
+    controls.spellBookChecked.emplace();  // every box clear
 
-    CommitHero(hero, HeroControls{}, image);
+    CommitHero(hero, controls, image);
 
     EXPECT_EQ(image, expected);
 }

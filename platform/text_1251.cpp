@@ -1,4 +1,4 @@
-#include "app/text_1251.h"
+#include "platform/text_1251.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

@@ -1,0 +1,620 @@
+#include "editors/hero_page.h"
+
+#include "platform/events.h"
+#include "platform/hints.h"
+#include "platform/image_list.h"
+#include "platform/picture_combo_box.h"
+#include "platform/prompter.h"
+#include "platform/spin_edit.h"
+#include "platform/text_1251.h"
+#include "platform/utf8_text.h"
+#include "savegame/hero/army_warning.h"
+#include "savegame/hero/formation.h"
+#include "savegame/hero/hero_values.h"
+#include "savegame/hero/levels.h"
+#include "savegame/hero/skills.h"
+#include "savegame/info/hint_wrap.h"
+#include "savegame/layout.h"
+#include "savegame/records.h"
+#include "savegame/tables/messages.h"
+#include "savegame/tables/monster_hints.h"
+#include "savegame/tables/names.h"
+#include "savegame/tables/skill_hints.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+#include <variant>
+
+namespace z2 {
+
+namespace {
+
+constexpr int ArmySlotCount = 5;
+constexpr int MonsterItemHeight = 95;
+constexpr int SkillItemHeight = 65;
+constexpr int PictureListRows = 3;  // items the open picture lists show
+constexpr int DirectionCount = 8;
+
+const QColor ChosenFrame{255, 0, 0};
+const QColor OtherFrame{128, 128, 128};
+const QColor WarningFont{255, 0, 0};
+const QColor ValueFont{0, 0, 128};    // level and experience
+const QColor CountdownFont{255, 0, 0};  // days left without a castle
+const QColor SlotCaptionFont{0, 0, 255};
+
+// The levels a skill level list offers, the same in both languages, and what
+// it shows while a slot holds no skill.
+const QStringList SkillLevelItems{"Basic", "Advanced", "Expert"};
+const QString NoSkillLevel = "(None)";
+
+// The field each characteristic control writes, at the field's width.
+using HeroField = std::variant<Field<std::uint8_t>, Field<std::uint16_t>, Field<std::uint32_t>>;
+
+struct Characteristic {
+    const char* control;
+    HeroField field;
+    int min;
+    int max;
+    int digits;
+    int step;
+};
+
+const Characteristic Characteristics[] = {
+    {"Attack", hero::HeroAttack, 0, 255, 3, 1},         {"Defence", hero::HeroDefence, 0, 255, 3, 1},
+    {"SpellPower", hero::HeroSpellPower, 1, 127, 3, 1}, {"Knowledge", hero::HeroKnowledge, 1, 255, 3, 1},
+    {"Movement", hero::MovePoints, 0, 65535, 5, 100},   {"ManaQty", hero::SpellPoints, 0, 9900, 4, 1},
+    {"CoordX", hero::PosX, 1, 143, 3, 1},               {"CoordY", hero::PosY, 1, 143, 3, 1},
+};
+
+// The date words of the save and their fields.
+struct DateInput {
+    const char* control;
+    Field<std::uint16_t> field;
+};
+const DateInput DateInputs[] = {{"MonthInput", DateMonth}, {"WeekInput", DateWeek}, {"DayInput", DateDay}};
+
+// The attributes' pictures and fields. A picture, not a label, stands before
+// each field, so both are named after the attribute the picture shows.
+struct Attribute {
+    const char* picture;
+    const char* value;
+};
+constexpr Attribute Attributes[] = {
+    {"Image44", "Attack"}, {"Image45", "Defence"}, {"Image46", "SpellPower"}, {"Image47", "Knowledge"}};
+
+// Pictures of HeroMarksImageList and FormationImageList.
+enum HeroMark : int { WarningMark, JailMark, BoatMark };
+enum FormationLook : int { SpreadPicture, GroupedPicture };
+
+// `value` lies within the control's limits, which the field's width holds.
+template <class T>
+void storeAtWidth(HeroCopy& hero, Field<T> field, int value) {
+    hero.set(field, static_cast<T>(value));
+}
+
+// The formation pictures of the hero's army and of a castle's captain.
+constexpr FormationPair HeroFormation{"ArmySpreadFormation", "ArmyGrouppedFormation"};
+constexpr FormationPair CaptainFormation{"CaptainSpreadFormation", "CaptainGroupedFormation"};
+
+QString slotName(const char* prefix, int slot, const char* suffix = "") {
+    return QString("%1%2%3").arg(QLatin1String(prefix)).arg(slot).arg(QLatin1String(suffix));
+}
+
+void setFont(QWidget& control, const QColor& colour, bool bold) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control.setPalette(palette);
+    QFont font = control.font();
+    font.setBold(bold);
+    control.setFont(font);
+}
+
+// A picture with a one-pixel frame along its edges.
+QPixmap framed(const QPixmap& picture, const QColor& colour) {
+    QPixmap copy = picture.copy();
+    QPainter painter(&copy);
+    painter.setPen(colour);
+    painter.drawRect(copy.rect().adjusted(0, 0, -1, -1));
+    return copy;
+}
+
+// A list whose items are pictures of `pictures`, item i picture i.
+void designPictureList(PictureComboBox& list, const char* pictures, int itemHeight) {
+    const ImageList& images = imageList(pictures);
+    for (int i = 0; i < images.count(); ++i) list.addItem(QString());
+    list.setItemHeight(itemHeight);
+    list.setMaxVisibleItems(PictureListRows);
+    list.setDrawItem([&images](ItemCanvas& canvas) {
+        // A chosen picture stands on white like the others.
+        if (canvas.selected) canvas.brush = Qt::white;
+        canvas.fill();
+        canvas.drawPicture(images.picture(canvas.index), canvas.rect.topLeft());
+    });
+}
+
+// A level list with no level chosen shows `text` in its place.
+void showNoLevel(QComboBox& level, const QString& text) {
+    level.setCurrentIndex(-1);
+    level.setPlaceholderText(text);
+}
+
+std::string thousandsSeparator() { return QLocale().groupSeparator().toStdString(); }
+
+}  // namespace
+
+HeroPage::HeroPage(EditorState& state, ComponentRegistry& controls, PageFrame& frame)
+    : state_(state), controls_(controls), frame_(frame) {
+    designControls();
+    connectHandlers();
+}
+
+QComboBox& HeroPage::skillList(int slot) const { return control<QComboBox>(slotName("Skill", slot)); }
+
+QComboBox& HeroPage::skillLevel(int slot) const { return control<QComboBox>(slotName("Skill", slot, "Level")); }
+
+void HeroPage::designControls() {
+    for (const Characteristic& c : Characteristics) {
+        auto& spin = control<SpinEdit>(c.control);
+        spin.setMinValue(c.min);
+        spin.setMaxValue(c.max);
+        spin.setMaxLength(c.digits);
+        spin.setIncrement(c.step);
+        spin.setTyping(SpinEdit::Typing::DigitKeysOnly);
+        spin.setEnabled(false);
+    }
+    control<QComboBox>("Direction").setEnabled(false);
+
+    for (const char* name : {"HeroesLvl", "Expirience"}) setFont(control<QWidget>(name), ValueFont, true);
+    control<QWidget>("HeroesLvl").hide();
+    control<QWidget>("Expirience").setEnabled(false);
+    setFont(control<QWidget>("CastleOutDays"), CountdownFont, true);
+    for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).hide();
+
+    const ImageList& attributes = imageList("PrimarySkillsImageList");
+    for (std::size_t i = 0; i < std::size(Attributes); ++i) {
+        auto& picture = control<QLabel>(Attributes[i].picture);
+        picture.setPixmap(attributes.picture(static_cast<int>(i)));
+        const QString name = attributes.label(static_cast<int>(i));
+        picture.setAccessibleName(name);
+        control<QWidget>(Attributes[i].value).setAccessibleName(name);
+    }
+    const ImageList& marks = imageList("HeroMarksImageList");
+    const struct {
+        const char* control;
+        HeroMark mark;
+    } markPictures[] = {{"AttackAttantionImage", WarningMark},
+                        {"DefenceAttantionImage", WarningMark},
+                        {"HeroCommonPageInJailImage", JailMark},
+                        {"HeroCommonPageInBoatImage", BoatMark}};
+    for (const auto& m : markPictures) {
+        auto& mark = control<QLabel>(m.control);
+        mark.setPixmap(marks.picture(m.mark));
+        mark.hide();
+        setShowHint(mark, true);
+    }
+
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
+        setFont(control<QWidget>(slotName("Army", slot)), SlotCaptionFont, true);
+        designPictureList(control<PictureComboBox>(slotName("HeroMonsterSlot", slot)), "MonstersImageList",
+                          MonsterItemHeight);
+        auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
+        count.setMinValue(1);
+        count.setMaxValue(65535);
+        count.setMaxLength(5);
+        count.setTyping(SpinEdit::Typing::DigitKeysOnly);
+        count.hide();
+    }
+    showFormation(HeroFormation, false);
+    showFormation(CaptainFormation, false);
+    for (const char* name : {CaptainFormation.spread, CaptainFormation.grouped}) control<QWidget>(name).hide();
+
+    for (int slot = 1; slot <= SkillSlotCount; ++slot) {
+        setFont(control<QWidget>(slotName("SkillLabel", slot)), SlotCaptionFont, true);
+        auto& skill = control<PictureComboBox>(slotName("Skill", slot));
+        designPictureList(skill, "SkillsImageList", SkillItemHeight);
+        skill.setCurrentIndex(0);
+        skill.setEnabled(slot == 1);
+        auto& level = skillLevel(slot);
+        level.addItems(SkillLevelItems);
+        showNoLevel(level, NoSkillLevel);
+        level.setEnabled(slot == 1);
+    }
+}
+
+void HeroPage::connectHandlers() {
+    onUserChoice(control<QComboBox>("HeroNameBox"), this, [this] { FindHeroButtonClick(); });
+    onCheckedChange(control<QCheckBox>("OnlyVisible"), this, [this] { OnlyVisibleClick(); });
+    for (const Characteristic& c : Characteristics) {
+        auto* spin = &control<SpinEdit>(c.control);
+        connectGuarded(spin, &SpinEdit::changed, this, [this, spin] { HeroesCharacteristicsChange(spin); });
+    }
+    auto* direction = &control<QComboBox>("Direction");
+    onUserChoice(*direction, this, [this, direction] { HeroesCharacteristicsChange(direction); });
+    onMouseMove(control<QWidget>("Movement"), [this] { MovementMouseMove(); });
+
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) {
+        onUserChoice(control<QComboBox>(slotName("HeroMonsterSlot", slot)), this,
+                     [this, slot](int item) { HeroMonsterTypeSlotSelect(slot, item); });
+        connectGuarded(&control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty")), &SpinEdit::changed, this,
+                       [this, slot] { HeroMonsterSlotQtyChange(slot); });
+    }
+    for (const FormationPair& pair : {HeroFormation, CaptainFormation}) {
+        for (const char* name : {pair.spread, pair.grouped}) {
+            QObject* picture = &control<QObject>(name);
+            onPictureClick(control<QWidget>(name), [this, picture] { FormationClick(picture); });
+        }
+    }
+    for (const DateInput& input : DateInputs) {
+        auto* spin = &control<SpinEdit>(input.control);
+        connectGuarded(spin, &SpinEdit::changed, this, [this, spin] { DateChange(spin); });
+    }
+    for (int slot = 1; slot <= SkillSlotCount; ++slot) {
+        onUserChoice(skillList(slot), this, [this, slot] { SkillChange(slot); });
+        onUserChoice(skillLevel(slot), this, [this] { SkillLevelChange(); });
+    }
+}
+
+void HeroPage::FindHeroButtonClick() {
+    auto& box = control<QComboBox>("HeroNameBox");
+    if (state_.Modified.HeroChanged && !state_.SaveBlocked) {
+        switch (frame_.prompter().askYesNoCancel(fromUtf8(text(MsgSaveHeroChanges, state_.LangIndex)))) {
+        case Answer::Cancel:
+            box.setCurrentIndex(PrevHeroIndex);
+            return;
+        case Answer::Yes:
+            // A save that failed keeps the hero shown with its edits.
+            if (!frame_.saveChanges()) {
+                box.setCurrentIndex(PrevHeroIndex);
+                return;
+            }
+            break;
+        case Answer::No: {
+            state_.Modified.HeroChanged = false;
+            // Refilled, so that the list shows no name of the dropped edits.
+            PrevHeroIndex = box.currentIndex();
+            FillHeroBoxWithHeronames();
+            box.setCurrentIndex(PrevHeroIndex);
+            if (!state_.Modified.any()) frame_.SetSaveButtonState(false);
+            break;
+        }
+        }
+    }
+
+    state_.EditsEnabled = false;
+    const int item = box.currentIndex();
+    if (item < 0) throw RangeError("no hero chosen");
+    const std::size_t h = state_.HeroBoxIndex.record(static_cast<std::size_t>(item));
+    PrevHeroIndex = item;
+    state_.CurrentHero.load(state_.Game.image, h);
+
+    auto& portrait = control<QLabel>("HeroImage");
+    const std::uint8_t race = state_.CurrentHero.get(hero::HeroRace);
+    portrait.setPixmap(imageList("HeroTypeList").picture(race));
+    setHint(portrait, fromUtf8(entry(RaceNames, race)));
+    setShowHint(portrait, true);
+    // The renaming menu of the portrait and the selector comes with renaming.
+
+    control<QWidget>("HeroesLvl").show();
+    control<QWidget>("Expirience").setEnabled(true);
+    for (const Characteristic& c : Characteristics) control<QWidget>(c.control).setEnabled(true);
+    control<QWidget>("Direction").setEnabled(true);
+    setShowHint(control<QObject>("Movement"), true);
+    control<QWidget>("HeroPosition").setVisible(state_.CurrentHero.get(hero::OwnerKingdom) != NoKingdom);
+    showHeroMarks(h);
+
+    FillHeroForm();
+    state_.EditsEnabled = true;
+}
+
+void HeroPage::showHeroMarks(std::size_t hero) {
+    auto& jail = control<QLabel>("HeroCommonPageInJailImage");
+    const bool jailed = state_.Game.image.get(Field<std::uint8_t>{HeroTavernState.at(hero)}) == HeroStateJailed;
+    jail.setVisible(jailed);
+    if (jailed) setHint(jail, fromUtf8(text(HeroStateHints, state_.LangIndex, 0)));
+    auto& boat = control<QLabel>("HeroCommonPageInBoatImage");
+    const bool sailing = state_.CurrentHero.get(hero::HeroStateFlags) == HeroSailing;
+    boat.setVisible(sailing);
+    if (sailing) setHint(boat, fromUtf8(text(HeroStateHints, state_.LangIndex, 1)));
+}
+
+void HeroPage::FillHeroForm() {
+    const HeroCopy& hero = state_.CurrentHero;
+    const std::string separator = thousandsSeparator();
+    // Each value is shown clamped into its control's limits; the change
+    // handlers store what is shown.
+    for (const Characteristic& c : Characteristics) {
+        const qint64 value = std::visit([&](auto field) { return qint64{hero.get(field)}; }, c.field);
+        control<SpinEdit>(c.control).setValue(value);
+    }
+    const std::uint8_t heading = hero.get(hero::Heading);
+    control<QComboBox>("Direction").setCurrentIndex(heading < DirectionCount ? heading : -1);
+
+    auto& experience = control<QLabel>("Expirience");
+    experience.setText(fromUtf8(ExperienceText(hero, separator)));
+    setShowHint(experience, true);
+    const int level = FindLevel(Experience(hero));
+    control<QLabel>("HeroesLvl").setText(QString::number(level));
+    setHint(experience, fromUtf8(text(TxtNextLevel, state_.LangIndex)) + fromUtf8(NextLevelText(level, separator)));
+
+    const std::optional<int> daysLeft = DaysWithoutCastle(state_.Game.image, hero);
+    control<QLabel>("CastleOutDays").setText(daysLeft ? QString::number(*daysLeft) : QString());
+    for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).setVisible(daysLeft.has_value());
+
+    for (int slot = 1; slot <= ArmySlotCount; ++slot) showArmySlot(slot);
+    showFormation(HeroFormation, IsGrouped(hero));
+    // The Town Portal box, the spell book and the artifact slots are filled
+    // here once their sub-tabs exist.
+
+    skillList(1).setCurrentIndex(0);
+    SkillChange(1);
+    for (int slot = 1; slot <= SkillSlotCount; ++slot) {
+        const std::uint8_t skill = FindSkill(slot);
+        skillList(slot).setCurrentIndex(skill);
+    }
+    CheckAttackDefenceOverlimit(true, true);
+}
+
+void HeroPage::showArmySlot(int slot) {
+    const HeroCopy& hero = state_.CurrentHero;
+    auto& list = control<QComboBox>(slotName("HeroMonsterSlot", slot));
+    auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
+    const std::uint8_t type = hero.get(hero::ArmyTypes[slot]);
+    if (type == EmptySlot) {
+        list.setCurrentIndex(MonsterNone);
+        count.setValue(0);
+        count.hide();
+        setShowHint(list, false);
+        return;
+    }
+    // An army type past the list selects nothing and has no hint: a RangeError.
+    list.setCurrentIndex(type);
+    setHint(list, fromUtf8(MonsterHints(type)));
+    count.setValue(hero.get(hero::ArmyCounts[slot]));
+    count.show();
+    setShowHint(list, true);
+}
+
+void HeroPage::showFormation(const FormationPair& pair, bool grouped) {
+    const ImageList& pictures = imageList("FormationImageList");
+    control<QLabel>(pair.spread).setPixmap(framed(pictures.picture(SpreadPicture), grouped ? OtherFrame : ChosenFrame));
+    control<QLabel>(pair.grouped).setPixmap(framed(pictures.picture(GroupedPicture), grouped ? ChosenFrame : OtherFrame));
+}
+
+void HeroPage::FillHeroBoxWithHeronames() {
+    state_.HeroBoxIndex =
+        z2::FillHeroBoxWithHeronames(state_.Game.image, control<QCheckBox>("OnlyVisible").isChecked(), Decode1251Text);
+    auto& box = control<QComboBox>("HeroNameBox");
+    box.clear();
+    for (const std::string& name : state_.HeroBoxIndex.names) box.addItem(fromUtf8(name));
+    box.setCurrentIndex(-1);
+}
+
+void HeroPage::OnlyVisibleClick() {
+    auto& box = control<QComboBox>("HeroNameBox");
+    auto& onlyVisible = control<QCheckBox>("OnlyVisible");
+    if (box.isVisible() && box.isEnabled()) box.setFocus();
+    if (box.currentIndex() < 0) {
+        FillHeroBoxWithHeronames();
+        return;
+    }
+    const std::uint8_t shown = state_.HeroBoxIndex.record(static_cast<std::size_t>(box.currentIndex()));
+    const auto selectShown = [&] { box.setCurrentIndex(state_.HeroBoxIndex.itemOf(shown).value_or(-1)); };
+
+    if (onlyVisible.isChecked() && state_.CurrentHero.get(hero::OwnerKingdom) == NoKingdom) {
+        // The hero shown drops out of the list: the first listed hero is loaded.
+        FillHeroBoxWithHeronames();
+        if (box.count() == 0) return;  // nothing to load, the page stays as it is
+        box.setCurrentIndex(0);
+        FindHeroButtonClick();
+        if (state_.Modified.HeroChanged) {
+            // The edits of the hero shown stay: list every hero again.
+            onlyVisible.setChecked(false);
+            FillHeroBoxWithHeronames();
+            selectShown();
+        }
+        return;
+    }
+    FillHeroBoxWithHeronames();
+    selectShown();
+}
+
+void HeroPage::MovementMouseMove() {
+    const auto full = static_cast<std::int32_t>(state_.CurrentHero.get(hero::MaxMovePoints));
+    setHint(control<QObject>("Movement"), fromUtf8(text(TxtOutOf, state_.LangIndex)) + QString::number(full) + " MP");
+}
+
+void HeroPage::heroChanged() {
+    if (!state_.EditsEnabled) return;
+    state_.Modified.HeroChanged = true;
+    frame_.SetSaveButtonState(true);
+}
+
+void HeroPage::HeroesCharacteristicsChange(QObject* sender) {
+    HeroCopy& hero = state_.CurrentHero;
+    if (sender == &control<QObject>("Direction")) {
+        const int item = control<QComboBox>("Direction").currentIndex();
+        if (item < 0) throw RangeError("no heading chosen");
+        hero.set(hero::Heading, static_cast<std::uint8_t>(item));
+    } else {
+        const auto* spin = qobject_cast<const SpinEdit*>(sender);
+        const auto row = std::find_if(std::begin(Characteristics), std::end(Characteristics),
+                                      [&](const Characteristic& c) { return spin && spin->objectName() == c.control; });
+        if (row == std::end(Characteristics)) throw EditorError("no characteristic for this control");
+        // Clamped into the control's limits, so that nothing typed can store a
+        // value the control would not show once the focus leaves.
+        const int value = std::clamp(spin->value(), spin->minValue(), spin->maxValue());
+        std::visit([&](auto field) { storeAtWidth(hero, field, value); }, row->field);
+        if (row->control == std::string_view("Attack")) CheckAttackDefenceOverlimit(true, false);
+        if (row->control == std::string_view("Defence")) CheckAttackDefenceOverlimit(false, true);
+    }
+    heroChanged();
+}
+
+void HeroPage::HeroMonsterTypeSlotSelect(int slot, int item) {
+    HeroCopy& hero = state_.CurrentHero;
+    auto& list = control<QComboBox>(slotName("HeroMonsterSlot", slot));
+    auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
+    if (item != MonsterNone) {
+        count.show();
+        hero.set(hero::ArmyTypes[slot], static_cast<std::uint8_t>(item));
+        hero.set(hero::ArmyCounts[slot], static_cast<std::uint16_t>(count.value()));
+        setHint(list, fromUtf8(MonsterHints(static_cast<std::size_t>(item))));
+        setShowHint(list, true);
+    } else {
+        count.hide();
+        hero.set(hero::ArmyTypes[slot], EmptySlot);
+        count.setValue(1);
+        setShowHint(list, false);
+    }
+    CheckAttackDefenceOverlimit(true, true);
+    state_.Modified.HeroChanged = true;
+    frame_.SetSaveButtonState(true);
+}
+
+void HeroPage::HeroMonsterSlotQtyChange(int slot) {
+    if (!state_.EditsEnabled) return;
+    const auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
+    const int value = std::clamp(count.value(), count.minValue(), count.maxValue());
+    state_.CurrentHero.set(hero::ArmyCounts[slot], static_cast<std::uint16_t>(value));
+    heroChanged();
+}
+
+void HeroPage::CheckAttackDefenceOverlimit(bool attack, bool defence) {
+    const auto mark = [&](const char* value, const char* warning, bool exceeds) {
+        setFont(control<QWidget>(value), exceeds ? WarningFont : QColor(Qt::black), false);
+        control<QWidget>(warning).setVisible(exceeds);
+    };
+    if (attack) mark("Attack", "AttackAttantionImage", AttackExceeds(state_.CurrentHero));
+    if (defence) mark("Defence", "DefenceAttantionImage", DefenceExceeds(state_.CurrentHero));
+}
+
+void HeroPage::FormationClick(QObject* sender) {
+    const bool captain = sender == &control<QObject>(CaptainFormation.spread) ||
+                         sender == &control<QObject>(CaptainFormation.grouped);
+    const FormationPair& pair = captain ? CaptainFormation : HeroFormation;
+    const bool grouped = sender == &control<QObject>(pair.grouped);
+    showFormation(pair, grouped);
+    // Only the user's clicks run this: each marks the change, also a click on
+    // the formation already chosen.
+    if (captain) {
+        state_.CurrentCastle.set(castle::CaptainFormation, std::uint8_t{grouped});
+        state_.Modified.CastleChanged = true;
+    } else {
+        SetGrouped(state_.CurrentHero, grouped);
+        state_.Modified.HeroChanged = true;
+    }
+    frame_.SetSaveButtonState(true);
+}
+
+void HeroPage::DateChange(QObject* sender) {
+    for (const DateInput& input : DateInputs)
+        if (sender == &control<QObject>(input.control))
+            state_.Game.image.set(input.field, static_cast<std::uint16_t>(control<SpinEdit>(input.control).value()));
+    if (!state_.EditsEnabled) return;
+    state_.Modified.DateChanged = true;
+    frame_.SetSaveButtonState(true);
+}
+
+void HeroPage::showSkillHint(int slot, std::uint8_t skill) {
+    auto& list = skillList(slot);
+    setHint(list, fromUtf8(WrapHint(std::string(text(SkillHints, state_.LangIndex, skill)))));
+    setShowHint(list, true);
+}
+
+void HeroPage::SkillChange(int slot) {
+    auto& list = skillList(slot);
+    if (list.currentIndex() > 0) {
+        std::vector<std::uint8_t> others;
+        for (int other = 1; other <= SkillSlotCount; ++other)
+            if (other != slot) others.push_back(static_cast<std::uint8_t>(std::max(0, skillList(other).currentIndex())));
+        const std::uint8_t skill = FreeSkill(static_cast<std::uint8_t>(list.currentIndex()), others);
+        list.setCurrentIndex(skill);
+        auto& level = skillLevel(slot);
+        level.setEnabled(true);
+        level.setCurrentIndex(0);
+        if (slot < SkillSlotCount) skillList(slot + 1).setEnabled(true);
+        showSkillHint(slot, skill);
+    } else {
+        const auto clearLevel = [this](int n) {
+            showNoLevel(skillLevel(n), NoSkillLevel);
+            skillLevel(n).setEnabled(false);
+        };
+        clearLevel(slot);
+        for (int later = slot + 1; later <= SkillSlotCount; ++later) {
+            skillList(later).setCurrentIndex(0);
+            skillList(later).setEnabled(false);
+            clearLevel(later);
+        }
+        for (int n = slot; n <= SkillSlotCount; ++n) setShowHint(skillList(n), false);
+    }
+    heroChanged();
+}
+
+std::uint8_t HeroPage::FindSkill(int slot) {
+    const SlotSkill held = SkillInSlot(state_.CurrentHero, slot);
+    if (held.skill == 0) return 0;
+    auto& level = skillLevel(slot);
+    if (held.level >= 1 && held.level <= SkillLevelItems.size())
+        level.setCurrentIndex(held.level - 1);
+    else
+        showNoLevel(level, QString());  // a level the game does not know shows no text
+    level.setEnabled(true);
+    showSkillHint(slot, held.skill);
+    if (slot < SkillSlotCount) {
+        skillList(slot + 1).setEnabled(true);
+        SkillChange(slot + 1);
+    }
+    return held.skill;
+}
+
+void HeroPage::SkillLevelChange() {
+    state_.Modified.HeroChanged = true;
+    frame_.SetSaveButtonState(true);
+}
+
+HeroControls HeroPage::ControlValues() const {
+    HeroControls values;
+    for (int slot = 1; slot <= SkillSlotCount; ++slot) {
+        const int levelItem = skillLevel(slot).currentIndex();
+        values.skills[slot - 1] = {static_cast<std::uint8_t>(std::max(0, skillList(slot).currentIndex())),
+                                   levelItem < 0 ? std::nullopt : std::optional<std::size_t>(levelItem),
+                                   skillList(slot).isEnabled()};
+    }
+    return values;
+}
+
+void HeroPage::Reset() {
+    auto& portrait = control<QLabel>("HeroImage");
+    portrait.setPixmap(QPixmap());
+    setShowHint(portrait, false);
+    // Ticked before the list is emptied: ticking it refills the list, which
+    // must not keep the heroes of the save shown before.
+    control<QCheckBox>("OnlyVisible").setChecked(true);
+    auto& box = control<QComboBox>("HeroNameBox");
+    box.clear();
+    box.setCurrentIndex(-1);
+    control<QWidget>("HeroesLvl").hide();
+    auto& experience = control<QLabel>("Expirience");
+    experience.setEnabled(false);
+    experience.clear();
+    for (const Characteristic& c : Characteristics) {
+        auto& spin = control<SpinEdit>(c.control);
+        spin.setValue(0);
+        spin.setEnabled(false);
+    }
+    auto& direction = control<QComboBox>("Direction");
+    direction.setCurrentIndex(-1);
+    direction.setEnabled(false);
+    control<QWidget>("HeroPosition").show();
+    for (const char* name : {"HeroCommonPageInJailImage", "HeroCommonPageInBoatImage"}) control<QWidget>(name).hide();
+    setShowHint(control<QObject>("Movement"), false);
+    setShowHint(experience, false);
+}
+
+}  // namespace z2

@@ -1,0 +1,362 @@
+// The hero page on the real main window: choosing a hero, the values it
+// shows and the edits that go back into the hero and into the file.
+#include "tests/app/file_fixture.h"
+
+#include "platform/hints.h"
+#include "platform/spin_edit.h"
+#include "savegame/ids.h"
+#include "savegame/save_game.h"
+#include "savegame/save_source.h"
+#include "tests/fixtures/sample_save.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <optional>
+
+namespace z2 {
+namespace {
+
+constexpr std::uint8_t BlackDragon = 37;
+constexpr std::uint8_t Archery = 2, Logistics = 3, Scouting = 4;
+
+// The sample save with hero 7 (Thundax, kingdom 1) given a second army slot
+// and two skills, and hero 19 (Ariel) sailing.
+SaveBuilder heroesSave(SaveFileKind kind = SaveFileKind::ExpansionSingle) {
+    SaveBuilder b = fixtures::sampleSave(kind);
+    b.hero(7)
+        .set(hero::Heading, 3)
+        .set(hero::SpellPoints, 20)
+        .set(hero::ArmyTypes[2], 0)
+        .set(hero::ArmyCounts[2], 300)
+        .set(hero::ArmyFormation, 0x05)
+        .set(hero::SkillSlots[Logistics], 1)
+        .set(hero::SkillLevels[Logistics], 3)
+        .set(hero::SkillSlots[10], 2)
+        .set(hero::SkillLevels[10], 1);
+    b.hero(19).set(hero::HeroStateFlags, HeroSailing);
+    return b;
+}
+
+class HeroPageTest : public FileTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        file.emplace(heroesSave(saveKind()).build());
+        start(QLocale(QLocale::English, QLocale::UnitedStates));
+        open(file->path());
+        ASSERT_TRUE(prompter.errors().isEmpty());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    virtual SaveFileKind saveKind() const { return SaveFileKind::ExpansionSingle; }
+
+    // The user picks the hero of that name in the selector.
+    void choose(const char* name) {
+        auto& box = control<QComboBox>("HeroNameBox");
+        const int item = box.findText(name);
+        ASSERT_GE(item, 0) << name;
+        box.setCurrentIndex(item);
+        emit box.activated(item);
+    }
+    // The user picks an item of a list.
+    void pick(const QString& list, int item) {
+        auto& box = form->components().get<QComboBox>(list);
+        box.setCurrentIndex(item);
+        emit box.activated(item);
+    }
+    void type(const char* spin, const QString& digits) {
+        auto& edit = control<SpinEdit>(spin);
+        edit.findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(&edit, digits);
+    }
+    void click(const char* picture) {
+        auto& target = control<QWidget>(picture);
+        const QPointF inside(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, target.mapToGlobal(inside), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &release);
+    }
+    int value(const char* spin) { return control<SpinEdit>(spin).value(); }
+    bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
+    QComboBox& skill(int slot) { return form->components().get<QComboBox>(QString("Skill%1").arg(slot)); }
+    QComboBox& level(int slot) { return form->components().get<QComboBox>(QString("Skill%1Level").arg(slot)); }
+    // What a level list shows: its level, or the text standing in for none.
+    QString levelShown(int slot) {
+        return level(slot).currentIndex() >= 0 ? level(slot).currentText() : level(slot).placeholderText();
+    }
+    const HeroCopy& current() { return state.CurrentHero; }
+
+    // The hero record as the file now holds it, in the expansion layout.
+    SaveImage savedImage() {
+        const Bytes bytes = file->read();
+        MemorySource source(bytes);
+        SaveGame game;
+        game.readFileHeader(source);
+        game.read(source);
+        return game.image;
+    }
+
+    std::optional<TempFile> file;
+};
+
+TEST_F(HeroPageTest, ChoosingAHeroShowsEveryValueAndRecordsNothing) {
+    choose("Thundax");
+
+    EXPECT_EQ(current().get(hero::HeroId), 7);
+    const struct {
+        const char* spin;
+        int shown;
+    } values[] = {{"Attack", 4}, {"Defence", 1}, {"SpellPower", 1}, {"Knowledge", 1}, {"CoordX", 40},
+                  {"CoordY", 8}, {"Movement", 900}, {"ManaQty", 20}};
+    for (const auto& v : values) {
+        EXPECT_EQ(value(v.spin), v.shown) << v.spin;
+        EXPECT_TRUE(control<QWidget>(v.spin).isEnabled()) << v.spin;
+    }
+    EXPECT_EQ(control<QComboBox>("Direction").currentIndex(), 3);
+    EXPECT_EQ(control<QLabel>("HeroesLvl").text(), "5");
+    EXPECT_EQ(control<QLabel>("Expirience").text(), "5,600");
+    EXPECT_EQ(hint(control<QObject>("Expirience")), "Next level: 6,000");
+    EXPECT_EQ(hint(control<QObject>("HeroImage")), "Barbarian");
+    EXPECT_TRUE(shown("HeroPosition"));
+    EXPECT_FALSE(shown("CastleOutDays")) << "the kingdom has a castle";
+    EXPECT_FALSE(shown("HeroCommonPageInBoatImage"));
+
+    EXPECT_EQ(control<QComboBox>("HeroMonsterSlot1").currentIndex(), 13);
+    EXPECT_EQ(value("HeroMonsterSlot1Qty"), 10);
+    EXPECT_EQ(control<QComboBox>("HeroMonsterSlot2").currentIndex(), 0);
+    EXPECT_EQ(value("HeroMonsterSlot2Qty"), 300);
+    EXPECT_EQ(control<QComboBox>("HeroMonsterSlot3").currentIndex(), MonsterNone);
+    EXPECT_FALSE(shown("HeroMonsterSlot3Qty"));
+
+    EXPECT_EQ(skill(1).currentIndex(), Logistics);
+    EXPECT_EQ(levelShown(1), "Expert");
+    EXPECT_EQ(skill(2).currentIndex(), 10);
+    EXPECT_EQ(levelShown(2), "Basic");
+    EXPECT_TRUE(skill(3).isEnabled()) << "the slot after the last skill is open";
+    EXPECT_EQ(skill(3).currentIndex(), 0);
+    EXPECT_FALSE(skill(4).isEnabled());
+    EXPECT_TRUE(hint(skill(1)).startsWith("Logistics"));
+
+    EXPECT_FALSE(state.Modified.any());
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(state.EditsEnabled);
+
+    choose("Ariel");
+    EXPECT_TRUE(shown("HeroCommonPageInBoatImage"));
+    EXPECT_EQ(hint(control<QObject>("HeroCommonPageInBoatImage")), "The Hero is sailing a boat");
+}
+
+TEST_F(HeroPageTest, EachEditLandsInTheHeroAtItsFieldsWidth) {
+    choose("Thundax");
+    const struct {
+        const char* spin;
+        const char* typed;
+        std::uint32_t stored;
+        std::uint32_t (*field)(const HeroCopy&);
+    } edits[] = {
+        {"Attack", "300", 255, [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::HeroAttack); }},
+        {"SpellPower", "0", 1, [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::HeroSpellPower); }},
+        {"Movement", "65535", 65535, [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::MovePoints); }},
+        {"ManaQty", "9999", 9900, [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::SpellPoints); }},
+        {"CoordY", "33", 33, [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::PosY); }},
+        {"HeroMonsterSlot2Qty", "65000", 65000,
+         [](const HeroCopy& h) -> std::uint32_t { return h.get(hero::ArmyCounts[2]); }},
+    };
+    for (const auto& e : edits) {
+        type(e.spin, e.typed);
+        EXPECT_EQ(control<SpinEdit>(e.spin).text(), e.typed) << "shown as typed until the focus leaves";
+        EXPECT_EQ(e.field(current()), e.stored) << e.spin;
+    }
+    type("Knowledge", "-");
+    EXPECT_EQ(current().get(hero::HeroKnowledge), 1) << "a sign is refused";
+    EXPECT_TRUE(state.Modified.HeroChanged);
+    EXPECT_TRUE(saveEnabled());
+
+    // While the program fills the page, values are stored but nothing is marked.
+    state.Modified.HeroChanged = false;
+    state.EditsEnabled = false;
+    control<SpinEdit>("Knowledge").setValue(7);
+    control<SpinEdit>("HeroMonsterSlot2Qty").setValue(12);
+    EXPECT_EQ(current().get(hero::HeroKnowledge), 7);
+    EXPECT_EQ(current().get(hero::ArmyCounts[2]), 65000) << "the army counts store nothing then";
+    EXPECT_FALSE(state.Modified.HeroChanged);
+}
+
+TEST_F(HeroPageTest, TheArmyWarnsAboveTheLimitAndTheFormationChangesItsBitAlone) {
+    choose("Thundax");
+    control<SpinEdit>("Attack").setValue(114);
+    EXPECT_FALSE(shown("AttackAttantionImage")) << "no creature strong enough yet";
+
+    pick("HeroMonsterSlot3", BlackDragon);
+    EXPECT_EQ(current().get(hero::ArmyTypes[3]), BlackDragon);
+    EXPECT_EQ(current().get(hero::ArmyCounts[3]), 1) << "an empty slot's count starts at 1";
+    EXPECT_TRUE(shown("HeroMonsterSlot3Qty"));
+    EXPECT_TRUE(shown("AttackAttantionImage"));
+    EXPECT_EQ(control<QWidget>("Attack").palette().color(QPalette::Text), QColor(255, 0, 0));
+    control<SpinEdit>("Attack").setValue(113);
+    EXPECT_FALSE(shown("AttackAttantionImage"));
+
+    control<SpinEdit>("Attack").setValue(114);
+    pick("HeroMonsterSlot3", MonsterNone);
+    EXPECT_EQ(current().get(hero::ArmyTypes[3]), EmptySlot);
+    EXPECT_FALSE(shown("HeroMonsterSlot3Qty"));
+    EXPECT_FALSE(shown("AttackAttantionImage"));
+
+    const std::uint8_t flags = current().get(hero::HeroStateFlags);
+    click("ArmyGrouppedFormation");
+    EXPECT_EQ(current().get(hero::ArmyFormation), 0x85);
+    EXPECT_EQ(current().get(hero::HeroStateFlags), flags);
+    click("ArmySpreadFormation");
+    EXPECT_EQ(current().get(hero::ArmyFormation), 0x05);
+}
+
+TEST_F(HeroPageTest, SkillSlotsTakeEachSkillOnceAndCloseBehindAnEmptiedSlot) {
+    choose("Thundax");
+    pick("Skill3", Logistics);
+    EXPECT_EQ(skill(3).currentIndex(), Scouting) << "Logistics is held: on to the next free skill";
+    EXPECT_EQ(levelShown(3), "Basic");
+    EXPECT_TRUE(skill(4).isEnabled());
+    EXPECT_EQ(skill(4).currentIndex(), 0);
+
+    pick("Skill2", 0);
+    EXPECT_EQ(levelShown(2), "(None)");
+    EXPECT_FALSE(level(2).isEnabled());
+    for (int slot = 3; slot <= 8; ++slot) {
+        EXPECT_FALSE(skill(slot).isEnabled()) << slot;
+        EXPECT_EQ(skill(slot).currentIndex(), 0) << slot;
+        EXPECT_EQ(levelShown(slot), "(None)") << slot;
+    }
+    EXPECT_TRUE(skill(2).isEnabled());
+    EXPECT_EQ(skill(1).currentIndex(), Logistics);
+    EXPECT_TRUE(state.Modified.HeroChanged);
+}
+
+TEST_F(HeroPageTest, ALanguageSwitchKeepsAnUnsavedSkillChoice) {
+    choose("Thundax");
+    pick("Skill3", Archery);
+    form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
+
+    EXPECT_EQ(skill(3).currentIndex(), Archery);
+    EXPECT_EQ(skill(1).currentIndex(), Logistics);
+    EXPECT_TRUE(state.Modified.HeroChanged);
+    EXPECT_TRUE(hint(skill(3)).contains("стрелками")) << "the hint follows the language";
+    EXPECT_EQ(control<QComboBox>("Direction").currentText(), "Юго-Восток");
+    EXPECT_TRUE(hint(control<QObject>("Expirience")).startsWith("Следующий уровень: "));
+}
+
+TEST_F(HeroPageTest, TheHeroPromptAsksBeforeAnotherHeroIsShown) {
+    choose("Thundax");
+    control<SpinEdit>("Attack").setValue(50);
+
+    prompter.answer(Answer::Cancel);
+    choose("Ariel");
+    EXPECT_EQ(control<QComboBox>("HeroNameBox").currentText(), "Thundax");
+    EXPECT_EQ(current().get(hero::HeroAttack), 50);
+    EXPECT_TRUE(state.Modified.HeroChanged);
+
+    prompter.answer(Answer::No);
+    choose("Ariel");
+    EXPECT_EQ(control<QComboBox>("HeroNameBox").currentText(), "Ariel");
+    EXPECT_EQ(current().get(hero::HeroId), 19);
+    EXPECT_FALSE(state.Modified.HeroChanged);
+    EXPECT_FALSE(saveEnabled()) << "no edit is left";
+    EXPECT_EQ(savedImage().get(Heroes.at(7) + hero::HeroAttack), 4);
+
+    control<SpinEdit>("Attack").setValue(60);
+    prompter.answer(Answer::Yes);
+    choose("Thundax");
+    EXPECT_EQ(current().get(hero::HeroId), 7);
+    EXPECT_EQ(savedImage().get(Heroes.at(19) + hero::HeroAttack), 60);
+    EXPECT_EQ(prompter.questions(), QStringList(3, "Save previous Hero information changes?"));
+}
+
+TEST_F(HeroPageTest, NoInThePromptKeepsSaveWhileAnotherEditIsPending) {
+    choose("Thundax");
+    control<SpinEdit>("Attack").setValue(50);
+    editDate(9);
+    prompter.answer(Answer::No);
+    choose("Ariel");
+    EXPECT_EQ(control<QComboBox>("HeroNameBox").currentText(), "Ariel");
+    EXPECT_FALSE(state.Modified.HeroChanged);
+    EXPECT_TRUE(saveEnabled()) << "the date edit is still to be saved";
+}
+
+TEST_F(HeroPageTest, AValueTypedAboveItsLimitIsSavedClampedWhileItStillHasTheFocus) {
+    choose("Thundax");
+    type("Attack", "300");
+    control<QAction>("SaveMenu").trigger();
+    EXPECT_EQ(savedImage().get(Heroes.at(7) + hero::HeroAttack), 255);
+}
+
+TEST_F(HeroPageTest, OnlyVisibleListsTheHeroesInPlayAndKeepsTheHeroShown) {
+    auto& onlyVisible = control<QCheckBox>("OnlyVisible");
+    auto& box = control<QComboBox>("HeroNameBox");
+    EXPECT_EQ(box.count(), 4) << "the four heroes of a kingdom";
+    choose("Ariel");
+    onlyVisible.setChecked(false);
+    EXPECT_EQ(box.count(), 54);
+    EXPECT_EQ(box.currentText(), "Ariel");
+
+    // A hero of no kingdom drops out when the box is ticked: the first listed
+    // hero is shown instead.
+    box.setCurrentIndex(1);
+    emit box.activated(1);
+    ASSERT_EQ(current().get(hero::OwnerKingdom), NoKingdom);
+    onlyVisible.setChecked(true);
+    EXPECT_EQ(box.count(), 4);
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(current().get(hero::HeroId), 0);
+}
+
+TEST_F(HeroPageTest, TickingOnlyVisibleWithNoHeroInPlayLoadsNothing) {
+    SaveBuilder nobody = heroesSave();
+    for (std::size_t h = 0; h < 54; ++h) nobody.hero(h).set(hero::OwnerKingdom, NoKingdom);
+    TempFile other(nobody.build());
+    open(other.path());
+    auto& onlyVisible = control<QCheckBox>("OnlyVisible");
+    onlyVisible.setChecked(false);
+    choose("Thundax");
+
+    onlyVisible.setChecked(true);
+
+    EXPECT_EQ(control<QComboBox>("HeroNameBox").count(), 0);
+    EXPECT_EQ(current().get(hero::HeroId), 7) << "the page stays as it is";
+    EXPECT_TRUE(prompter.errors().isEmpty());
+}
+
+class HeroSkillsSave : public HeroPageTest, public ::testing::WithParamInterface<SaveFileKind> {
+protected:
+    SaveFileKind saveKind() const override { return GetParam(); }
+};
+
+TEST_P(HeroSkillsSave, ASavedSkillEditLandsInTheRightSlotAndLevel) {
+    choose("Thundax");
+    pick("Skill3", Archery);
+    pick("Skill3Level", 1);
+    control<QToolButton>("SaveButton").click();
+    ASSERT_TRUE(prompter.errors().isEmpty());
+
+    const SaveImage saved = savedImage();
+    const std::size_t thundax = Heroes.at(7);
+    EXPECT_EQ(saved.get(thundax + hero::SkillSlots[Logistics]), 1);
+    EXPECT_EQ(saved.get(thundax + hero::SkillLevels[Logistics]), 3);
+    EXPECT_EQ(saved.get(thundax + hero::SkillSlots[10]), 2);
+    EXPECT_EQ(saved.get(thundax + hero::SkillSlots[Archery]), 3);
+    EXPECT_EQ(saved.get(thundax + hero::SkillLevels[Archery]), 2);
+    EXPECT_EQ(saved.get(thundax + hero::SkillCount), 3);
+    EXPECT_EQ(saved.get(Heroes.at(0) + hero::SkillSlots[Archery]), 0) << "no other hero changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HeroSkillsSave,
+                         ::testing::Values(SaveFileKind::BaseSingle, SaveFileKind::ExpansionCampaign),
+                         [](const auto& info) { return std::string(fixtures::kindName(info.param)); });
+
+}  // namespace
+}  // namespace z2
