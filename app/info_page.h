@@ -12,7 +12,7 @@ namespace z2 {
 
 // The Info page and what the reader fills with it: the page's fields and
 // condition pictures, the per-kingdom pictures, buttons and Map menu items,
-// the hero and castle selectors and the date fields. The controls are found
+// the castle selector and the date fields. The controls are found
 // in the window's registry; the run-time ones go into its run-time arrays.
 class InfoPage {
 public:

@@ -8,9 +8,7 @@
 #include "platform/image_list.h"
 #include "platform/window_builder.h"
 #include "savegame/hero/skills.h"
-#include "savegame/info/hint_wrap.h"
 #include "savegame/layout.h"
-#include "savegame/tables/skill_hints.h"
 #include "savegame/tables/messages.h"
 
 #include <QAbstractButton>
@@ -166,7 +164,7 @@ void LanguageSwitch::setSkillHints() {
     for (int slot = 1; slot <= SkillSlotCount; ++slot) {
         auto* skill = qobject_cast<QComboBox*>(controls_.find(QString("Skill%1").arg(slot)));
         if (!skill || skill->currentIndex() <= 0 || !showsHint(*skill)) continue;
-        setHint(*skill, fromUtf8(WrapHint(std::string(text(SkillHints, state_.LangIndex, skill->currentIndex())))));
+        setHint(*skill, fromUtf8(SkillHint(state_.LangIndex, static_cast<std::uint8_t>(skill->currentIndex()))));
     }
 }
 

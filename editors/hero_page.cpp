@@ -13,18 +13,15 @@
 #include "savegame/hero/hero_values.h"
 #include "savegame/hero/levels.h"
 #include "savegame/hero/skills.h"
-#include "savegame/info/hint_wrap.h"
 #include "savegame/layout.h"
 #include "savegame/records.h"
 #include "savegame/tables/messages.h"
 #include "savegame/tables/monster_hints.h"
 #include "savegame/tables/names.h"
-#include "savegame/tables/skill_hints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 
@@ -523,7 +520,7 @@ void HeroPage::DateChange(QObject* sender) {
 
 void HeroPage::showSkillHint(int slot, std::uint8_t skill) {
     auto& list = skillList(slot);
-    setHint(list, fromUtf8(WrapHint(std::string(text(SkillHints, state_.LangIndex, skill)))));
+    setHint(list, fromUtf8(SkillHint(state_.LangIndex, skill)));
     setShowHint(list, true);
 }
 

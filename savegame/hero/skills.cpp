@@ -4,6 +4,8 @@
 #include <string>
 
 #include "savegame/errors.h"
+#include "savegame/info/hint_wrap.h"
+#include "savegame/tables/skill_hints.h"
 
 namespace z2 {
 namespace {
@@ -20,6 +22,8 @@ std::uint8_t FreeSkill(std::uint8_t chosen, std::span<const std::uint8_t> otherS
     while (std::ranges::find(otherSlots, chosen) != otherSlots.end()) chosen = chosen == LastSkill ? 1 : chosen + 1;
     return chosen;
 }
+
+std::string SkillHint(int lang, std::uint8_t skill) { return WrapHint(std::string(text(SkillHints, lang, skill))); }
 
 SlotSkill SkillInSlot(const HeroCopy& hero, int slot) {
     if (slot < 1 || slot > SkillSlotCount) throw RangeError("skill slot " + std::to_string(slot) + " outside 1..8");

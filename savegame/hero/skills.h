@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "savegame/editing/working_copies.h"
 
@@ -23,6 +24,10 @@ struct SlotSkill {
 
     friend bool operator==(const SlotSkill&, const SlotSkill&) = default;
 };
+
+// The hint of a skill list showing `skill` in language `lang`: the skill's
+// name and what it does, wrapped at 45 columns. UTF-8.
+std::string SkillHint(int lang, std::uint8_t skill);
 
 // The skill the hero holds in slot 1..8, with its level; {0, 0} when none.
 // Where several skills claim the slot the highest SkillId wins. A slot outside
