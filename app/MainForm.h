@@ -50,7 +50,7 @@ public:
     HeroPage& heroPage() { return *heroPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
-    QMenu* ArtSlotPopup() const { return artSlotPopup_; }
+    QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
 
     void ChangeLanguage(QObject* sender);
     void AppException();

@@ -4,15 +4,20 @@
 #include "app/caption_table.h"
 #include "app/condition_texts.h"
 #include "app/language_text.h"
+#include "editors/hero_artifacts.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/window_builder.h"
 #include "savegame/hero/skills.h"
+#include "savegame/ids.h"
 #include "savegame/layout.h"
+#include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/messages.h"
+#include "savegame/tables/names.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -144,6 +149,8 @@ void LanguageSwitch::setLoadedFileTexts() {
     // save. A range error stops the switch here.
     setHint(controls_.get<QObject>("WinConditionImage"), victoryHintText(image, state_.LangIndex));
     setHeroHints();
+    setSpellBookHints();
+    setArtifactHints();
     // The hints that carry data of the save on the other pages are
     // re-translated here with those pages.
     setSkillHints();
@@ -156,6 +163,29 @@ void LanguageSwitch::setHeroHints() {
                                                              text(TxtNextLevel, state_.LangIndex))));
     if (QObject* boat = controls_.find("HeroCommonPageInBoatImage"))
         setHint(*boat, fromUtf8(text(HeroStateHints, state_.LangIndex, 1)));
+}
+
+// The Town Portal a Battle Garb gives, and the spell-book boxes that scrolls mark.
+void LanguageSwitch::setSpellBookHints() {
+    if (QObject* garbPortal = controls_.find("TownPortalSpellEx"))
+        setHint(*garbPortal, fromUtf8(text(HintBattleGarbSpell, state_.LangIndex)));
+    auto* heroes = qobject_cast<QComboBox*>(controls_.find("HeroNameBox"));
+    if (!heroes || heroes->currentIndex() < 0) return;
+    for (std::size_t spell = 0; spell < SpellCount; ++spell) {
+        QCheckBox& box = SpellBox(controls_, state_, spell);
+        if (HasScrollMark(box))
+            setHint(box, fromUtf8(translateEntry(hint(box).toStdString(), SpellScrollSpellHints, state_.LangIndex)));
+    }
+}
+
+void LanguageSwitch::setArtifactHints() {
+    for (std::string_view name : ArtSlotComponentNames) {
+        auto* slot = qobject_cast<QComboBox*>(controls_.find(fromUtf8(name)));
+        if (!slot) continue;
+        const std::string shown = hint(*slot).toStdString();
+        setHint(*slot, fromUtf8(slot->currentIndex() == ArtSpellScroll ? translateArtifactHint(shown, state_.LangIndex)
+                                                                        : translateEntry(shown, ArtifactHints, state_.LangIndex)));
+    }
 }
 
 // The skills chosen stay as the user left them, saved or not: only the hints

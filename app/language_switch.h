@@ -28,6 +28,8 @@ private:
     void setHeadingItems();
     void setHeroHints();
     void setSkillHints();
+    void setSpellBookHints();
+    void setArtifactHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -1,8 +1,11 @@
 #include "app/language_text.h"
 #include "app/ui_text.h"
 
+#include "savegame/ids.h"
 #include "savegame/info/condition_hints.h"
+#include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/messages.h"
+#include "savegame/tables/spell_hints.h"
 
 #include <QString>
 #include <algorithm>
@@ -21,6 +24,14 @@ std::string translateEntry(std::string_view hint, std::span<const std::string_vi
     if (!index) return std::string(hint);
     if (*index >= currentList.size()) throw RangeError("text list entry out of range");
     return std::string(currentList[*index]);
+}
+
+std::string translateArtifactHint(std::string_view hint, int langIndex) {
+    const QString scroll = fromUtf8(text(ArtifactHints, 1 - langIndex, ArtSpellScroll));
+    const QString whole = fromUtf8(hint);
+    if (!whole.contains(scroll)) return translateEntry(hint, ArtifactHints, langIndex);
+    const std::string spell = whole.mid(scroll.size()).toStdString();
+    return std::string(text(ArtifactHints, langIndex, ArtSpellScroll)) + translateEntry(spell, SpellHints, langIndex);
 }
 
 std::string replaceFirstOccurrence(std::string_view text, std::string_view from, std::string_view to) {

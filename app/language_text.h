@@ -64,6 +64,13 @@ std::string translateEntry(std::string_view hint, const TwoLanguageTable<N>& tab
     return translateEntry(hint, table.entries(1 - langIndex), table.entries(langIndex));
 }
 
+// An artifact's hint now shown in `langIndex`. One that holds the other
+// language's Spell Scroll text is taken as that text followed by a spell's
+// entry: it becomes the current scroll text followed by the same spell's
+// current entry, and a spell part that is no entry stays as it is. Any other
+// hint is looked up in ArtifactHints.
+std::string translateArtifactHint(std::string_view hint, int langIndex);
+
 // Replaces the first place where `from` occurs in `text`, letter case aside
 // (Cyrillic included), by `to`; later places stay. An empty `from` changes nothing.
 std::string replaceFirstOccurrence(std::string_view text, std::string_view from, std::string_view to);

@@ -97,9 +97,6 @@ constexpr ControlRow kHeroPage[] = {
     {"ArmyGrouppedFormation", Kind::Image, "Formation", {90, 26, 30, 20}, 0, ""},
     Z2_SKILL_SLOT(1), Z2_SKILL_SLOT(2), Z2_SKILL_SLOT(3), Z2_SKILL_SLOT(4),
     Z2_SKILL_SLOT(5), Z2_SKILL_SLOT(6), Z2_SKILL_SLOT(7), Z2_SKILL_SLOT(8),
-
-    {"Art1", Kind::ComboBox, "ArtifactsTab", {56, 8, 200, 22}, 0, ""},
-    {"ArtPopupMenu", Kind::PopupMenu, "", {}, 0, ""},
 };
 
 #undef Z2_ARMY_SLOT

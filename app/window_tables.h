@@ -25,6 +25,8 @@ inline constexpr QRect CompCaption{172, Top + 3, 80, 16};
 extern const std::span<const ControlRow> FrameRows;  // toolbar, main menu, page controls, tab sheets
 extern const std::span<const ControlRow> InfoPageRows;
 extern const std::span<const ControlRow> HeroPageRows;
+extern const std::span<const ControlRow> ArtifactPageRows;  // the hero's artifacts and their popup menu
+extern const std::span<const ControlRow> SpellPageRows;     // the hero's spell book and the scroll spell submenu
 extern const std::span<const ControlRow> ResourcesPageRows;
 extern const std::span<const ControlRow> CastlePageRows;
 extern const std::span<const ControlRow> SphinxPageRows;

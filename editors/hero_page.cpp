@@ -1,6 +1,8 @@
 #include "editors/hero_page.h"
 
+#include "editors/picture_lists.h"
 #include "platform/events.h"
+#include "platform/font_style.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
@@ -34,7 +36,6 @@ namespace {
 constexpr int ArmySlotCount = 5;
 constexpr int MonsterItemHeight = 95;
 constexpr int SkillItemHeight = 65;
-constexpr int PictureListRows = 3;  // items the open picture lists show
 constexpr int DirectionCount = 8;
 
 const QColor ChosenFrame{255, 0, 0};
@@ -102,16 +103,6 @@ QString slotName(const char* prefix, int slot, const char* suffix = "") {
     return QString("%1%2%3").arg(QLatin1String(prefix)).arg(slot).arg(QLatin1String(suffix));
 }
 
-void setFont(QWidget& control, const QColor& colour, bool bold) {
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control.setPalette(palette);
-    QFont font = control.font();
-    font.setBold(bold);
-    control.setFont(font);
-}
-
 // A picture with a one-pixel frame along its edges.
 QPixmap framed(const QPixmap& picture, const QColor& colour) {
     QPixmap copy = picture.copy();
@@ -119,20 +110,6 @@ QPixmap framed(const QPixmap& picture, const QColor& colour) {
     painter.setPen(colour);
     painter.drawRect(copy.rect().adjusted(0, 0, -1, -1));
     return copy;
-}
-
-// A list whose items are pictures of `pictures`, item i picture i.
-void designPictureList(PictureComboBox& list, const char* pictures, int itemHeight) {
-    const ImageList& images = imageList(pictures);
-    for (int i = 0; i < images.count(); ++i) list.addItem(QString());
-    list.setItemHeight(itemHeight);
-    list.setMaxVisibleItems(PictureListRows);
-    list.setDrawItem([&images](ItemCanvas& canvas) {
-        // A chosen picture stands on white like the others.
-        if (canvas.selected) canvas.brush = Qt::white;
-        canvas.fill();
-        canvas.drawPicture(images.picture(canvas.index), canvas.rect.topLeft());
-    });
 }
 
 // A level list with no level chosen shows `text` in its place.
@@ -146,7 +123,7 @@ std::string thousandsSeparator() { return QLocale().groupSeparator().toStdString
 }  // namespace
 
 HeroPage::HeroPage(EditorState& state, ComponentRegistry& controls, PageFrame& frame)
-    : state_(state), controls_(controls), frame_(frame) {
+    : state_(state), controls_(controls), frame_(frame), artifacts_(state, controls, frame) {
     designControls();
     connectHandlers();
 }
@@ -167,10 +144,10 @@ void HeroPage::designControls() {
     }
     control<QComboBox>("Direction").setEnabled(false);
 
-    for (const char* name : {"HeroesLvl", "Expirience"}) setFont(control<QWidget>(name), ValueFont, true);
+    for (const char* name : {"HeroesLvl", "Expirience"}) setFontStyle(control<QWidget>(name), ValueFont, true);
     control<QWidget>("HeroesLvl").hide();
     control<QWidget>("Expirience").setEnabled(false);
-    setFont(control<QWidget>("CastleOutDays"), CountdownFont, true);
+    setFontStyle(control<QWidget>("CastleOutDays"), CountdownFont, true);
     for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).hide();
 
     const ImageList& attributes = imageList("PrimarySkillsImageList");
@@ -197,7 +174,7 @@ void HeroPage::designControls() {
     }
 
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
-        setFont(control<QWidget>(slotName("Army", slot)), SlotCaptionFont, true);
+        setFontStyle(control<QWidget>(slotName("Army", slot)), SlotCaptionFont, true);
         designPictureList(control<PictureComboBox>(slotName("HeroMonsterSlot", slot)), "MonstersImageList",
                           MonsterItemHeight);
         auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
@@ -212,7 +189,7 @@ void HeroPage::designControls() {
     for (const char* name : {CaptainFormation.spread, CaptainFormation.grouped}) control<QWidget>(name).hide();
 
     for (int slot = 1; slot <= SkillSlotCount; ++slot) {
-        setFont(control<QWidget>(slotName("SkillLabel", slot)), SlotCaptionFont, true);
+        setFontStyle(control<QWidget>(slotName("SkillLabel", slot)), SlotCaptionFont, true);
         auto& skill = control<PictureComboBox>(slotName("Skill", slot));
         designPictureList(skill, "SkillsImageList", SkillItemHeight);
         skill.setCurrentIndex(0);
@@ -345,8 +322,7 @@ void HeroPage::FillHeroForm() {
 
     for (int slot = 1; slot <= ArmySlotCount; ++slot) showArmySlot(slot);
     showFormation(HeroFormation, IsGrouped(hero));
-    // The Town Portal box, the spell book and the artifact slots are filled
-    // here once their sub-tabs exist.
+    artifacts_.fill();
 
     skillList(1).setCurrentIndex(0);
     SkillChange(1);
@@ -484,7 +460,7 @@ void HeroPage::HeroMonsterSlotQtyChange(int slot) {
 
 void HeroPage::CheckAttackDefenceOverlimit(bool attack, bool defence) {
     const auto mark = [&](const char* value, const char* warning, bool exceeds) {
-        setFont(control<QWidget>(value), exceeds ? WarningFont : QColor(Qt::black), false);
+        setFontStyle(control<QWidget>(value), exceeds ? WarningFont : QColor(Qt::black), false);
         control<QWidget>(warning).setVisible(exceeds);
     };
     if (attack) mark("Attack", "AttackAttantionImage", AttackExceeds(state_.CurrentHero));
@@ -583,6 +559,7 @@ HeroControls HeroPage::ControlValues() const {
                                    levelItem < 0 ? std::nullopt : std::optional<std::size_t>(levelItem),
                                    skillList(slot).isEnabled()};
     }
+    values.spellBookChecked = artifacts_.SpellBookChecked();
     return values;
 }
 

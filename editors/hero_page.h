@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/hero_artifacts.h"
 #include "editors/page_frame.h"
 #include "platform/component_registry.h"
 #include "savegame/editing/control_values.h"
@@ -52,8 +53,9 @@ public:
     std::uint8_t FindSkill(int slot);
     void SkillLevelChange();
 
-    // The skill lists as a save reads them.
+    // The skill lists and the spell book as a save reads them.
     HeroControls ControlValues() const;
+    HeroArtifacts& artifacts() { return artifacts_; }
 
     // The no-file state of the hero page, as the window's reset leaves it.
     void Reset();
@@ -77,6 +79,7 @@ private:
     EditorState& state_;
     ComponentRegistry& controls_;
     PageFrame& frame_;
+    HeroArtifacts artifacts_;
     int PrevHeroIndex = 0;  // the item of HeroNameBox whose hero was loaded last
 };
 

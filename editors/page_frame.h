@@ -1,5 +1,7 @@
 #pragma once
 
+class QMenu;
+
 namespace z2 {
 
 class Prompter;
@@ -15,6 +17,8 @@ public:
     // Enables or disables the Save button and menu item together.
     virtual void SetSaveButtonState(bool enabled) = 0;
     virtual Prompter& prompter() = 0;
+    // The popup menu of the artifact slots that hold an artifact.
+    virtual QMenu* ArtSlotPopup() const = 0;
 };
 
 }  // namespace z2

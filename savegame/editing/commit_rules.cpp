@@ -85,8 +85,8 @@ void CommitHero(HeroCopy& hero, const HeroControls& controls, SaveImage& image) 
         if (hero.get(hero::SkillSlots[s]) != 0) ++learned;
     hero.set(hero::SkillCount, learned);
 
-    if (const auto& book = controls.spellBookChecked)
-        for (std::size_t s = 0; s < book->size(); ++s) hero.set(hero::SpellBook[s], std::uint8_t{(*book)[s]});
+    for (std::size_t s = 0; s < controls.spellBookChecked.size(); ++s)
+        hero.set(hero::SpellBook[s], std::uint8_t{controls.spellBookChecked[s]});
 
     hero.commitInto(image, position);
 }

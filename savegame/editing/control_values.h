@@ -22,9 +22,7 @@ struct SkillChoice {
 
 struct HeroControls {
     std::array<SkillChoice, 8> skills;  // slots 1..8
-    // The spell book's boxes by SpellId; none while the page has no spell
-    // boxes, and the book then stays as the hero copy holds it.
-    std::optional<std::array<bool, hero::SpellBook.count>> spellBookChecked;
+    std::array<bool, hero::SpellBook.count> spellBookChecked{};  // the spell book's boxes by SpellId
 };
 
 using ResourceQuantities = std::array<std::int32_t, kingdom::KingdomResources.count>;  // by ResourceId

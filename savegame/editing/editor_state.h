@@ -25,6 +25,9 @@ struct EditorState : EditingState {
     // chosen item's record up here, never take its position for the record.
     SelectorItems HeroBoxIndex;
     SelectorItems CastleBoxIndex;
+    // By SpellId: the position among the window's components of the spell's
+    // spell-book box, found again on every hero load.
+    std::array<std::size_t, 65> SpellCheckIndex{};
 };
 
 }  // namespace z2

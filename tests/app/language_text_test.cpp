@@ -3,6 +3,7 @@
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/messages.h"
 #include "savegame/tables/skill_hints.h"
+#include "savegame/tables/spell_hints.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,18 @@ TEST(TranslateEntry, EmptySlotOfTheGameTablesKeepsItsEmptyHint) {
 TEST(TranslateEntry, ShorterCurrentListIsARangeError) {
     const std::vector<std::string_view> shorter{""};
     EXPECT_THROW(translateEntry("Вода", kRussian, shorter), RangeError);
+}
+
+TEST(TranslateArtifactHint, AScrollKeepsItsSpellBehindTheNewLanguagesScrollText) {
+    const auto scrollHint = [](int lang, std::size_t spell) {
+        return std::string(text(ArtifactHints, lang, 86)) + std::string(text(SpellHints, lang, spell));
+    };
+    EXPECT_EQ(translateArtifactHint(scrollHint(0, 9), 1), scrollHint(1, 9));
+    EXPECT_EQ(translateArtifactHint(scrollHint(1, 64), 0), scrollHint(0, 64));
+    // A scroll that names no spell keeps naming none.
+    EXPECT_EQ(translateArtifactHint(text(ArtifactHints, 0, 86), 1), text(ArtifactHints, 1, 86));
+    EXPECT_EQ(translateArtifactHint(text(ArtifactHints, 0, 1), 1), text(ArtifactHints, 1, 1));
+    EXPECT_EQ(translateArtifactHint("", 1), "");
 }
 
 struct ReplaceCase {

@@ -1,110 +1,12 @@
 // The hero page on the real main window: choosing a hero, the values it
 // shows and the edits that go back into the hero and into the file.
-#include "tests/app/file_fixture.h"
-
-#include "platform/hints.h"
-#include "platform/spin_edit.h"
-#include "savegame/ids.h"
-#include "savegame/save_game.h"
-#include "savegame/save_source.h"
-#include "tests/fixtures/sample_save.h"
+#include "tests/editors/hero_page_fixture.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QTest>
-
-#include <optional>
 
 namespace z2 {
 namespace {
-
-constexpr std::uint8_t BlackDragon = 37;
-constexpr std::uint8_t Archery = 2, Logistics = 3, Scouting = 4;
-
-// The sample save with hero 7 (Thundax, kingdom 1) given a second army slot
-// and two skills, and hero 19 (Ariel) sailing.
-SaveBuilder heroesSave(SaveFileKind kind = SaveFileKind::ExpansionSingle) {
-    SaveBuilder b = fixtures::sampleSave(kind);
-    b.hero(7)
-        .set(hero::Heading, 3)
-        .set(hero::SpellPoints, 20)
-        .set(hero::ArmyTypes[2], 0)
-        .set(hero::ArmyCounts[2], 300)
-        .set(hero::ArmyFormation, 0x05)
-        .set(hero::SkillSlots[Logistics], 1)
-        .set(hero::SkillLevels[Logistics], 3)
-        .set(hero::SkillSlots[10], 2)
-        .set(hero::SkillLevels[10], 1);
-    b.hero(19).set(hero::HeroStateFlags, HeroSailing);
-    return b;
-}
-
-class HeroPageTest : public FileTest {
-protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        file.emplace(heroesSave(saveKind()).build());
-        start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-    virtual SaveFileKind saveKind() const { return SaveFileKind::ExpansionSingle; }
-
-    // The user picks the hero of that name in the selector.
-    void choose(const char* name) {
-        auto& box = control<QComboBox>("HeroNameBox");
-        const int item = box.findText(name);
-        ASSERT_GE(item, 0) << name;
-        box.setCurrentIndex(item);
-        emit box.activated(item);
-    }
-    // The user picks an item of a list.
-    void pick(const QString& list, int item) {
-        auto& box = form->components().get<QComboBox>(list);
-        box.setCurrentIndex(item);
-        emit box.activated(item);
-    }
-    void type(const char* spin, const QString& digits) {
-        auto& edit = control<SpinEdit>(spin);
-        edit.findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(&edit, digits);
-    }
-    void click(const char* picture) {
-        auto& target = control<QWidget>(picture);
-        const QPointF inside(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &release);
-    }
-    int value(const char* spin) { return control<SpinEdit>(spin).value(); }
-    bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
-    QComboBox& skill(int slot) { return form->components().get<QComboBox>(QString("Skill%1").arg(slot)); }
-    QComboBox& level(int slot) { return form->components().get<QComboBox>(QString("Skill%1Level").arg(slot)); }
-    // What a level list shows: its level, or the text standing in for none.
-    QString levelShown(int slot) {
-        return level(slot).currentIndex() >= 0 ? level(slot).currentText() : level(slot).placeholderText();
-    }
-    const HeroCopy& current() { return state.CurrentHero; }
-
-    // The hero record as the file now holds it, in the expansion layout.
-    SaveImage savedImage() {
-        const Bytes bytes = file->read();
-        MemorySource source(bytes);
-        SaveGame game;
-        game.readFileHeader(source);
-        game.read(source);
-        return game.image;
-    }
-
-    std::optional<TempFile> file;
-};
 
 TEST_F(HeroPageTest, ChoosingAHeroShowsEveryValueAndRecordsNothing) {
     choose("Thundax");

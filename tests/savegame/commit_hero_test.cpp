@@ -83,25 +83,13 @@ TEST(HeroCommit, SpellBookHoldsExactlyTheCheckedBoxes) {
     SaveImage image = ImageWithRecords();
     HeroCopy hero = LoadedHero(image);
     HeroControls controls;
-    auto& book = controls.spellBookChecked.emplace();
+    auto& book = controls.spellBookChecked;
     for (std::size_t s = 0; s < 65; s += 3) book[s] = true;
 
     CommitHero(hero, controls, image);
 
     for (std::size_t s = 0; s < 65; ++s)
         EXPECT_EQ(image.get(Heroes.at(Position) + hero::SpellBook[s]), s % 3 == 0 ? 1 : 0) << "spell " << s;
-}
-
-TEST(HeroCommit, WithoutSpellBoxesTheBookStaysAsTheCopyHoldsIt) {
-    SaveImage image = ImageWithRecords();
-    HeroCopy hero = LoadedHero(image);
-    for (std::size_t s = 0; s < 65; s += 2) hero.set(hero::SpellBook[s], std::uint8_t{1});
-    const HeroCopy before = hero;
-
-    CommitHero(hero, HeroControls{}, image);
-
-    for (std::size_t s = 0; s < 65; ++s)
-        EXPECT_EQ(image.get(Heroes.at(Position) + hero::SpellBook[s]), before.get(hero::SpellBook[s])) << "spell " << s;
 }
 
 // Everything but skills and spell book goes into the record as the copy holds
@@ -122,8 +110,7 @@ TEST(HeroCommit, BytesNoControlOwnsComeFromTheCopy) {
     for (std::size_t s = 0; s < 65; ++s) record.set(hero::SpellBook[s], std::uint8_t{0});
     SaveImage expected = image;
     record.commitInto(expected, Position);
-    HeroControls controls;
-    controls.spellBookChecked.emplace();  // every box clear
+    const HeroControls controls;  // every box clear
 
     CommitHero(hero, controls, image);
 

@@ -71,7 +71,7 @@ TEST_P(SaveEditsToFile, WritesExactlyTheEdits) {
     SaveControls controls;
     HeroControls& heroPage = controls.hero.emplace();
     heroPage.skills[0] = {4, 1, true};
-    heroPage.spellBookChecked.emplace()[10] = true;
+    heroPage.spellBookChecked[10] = true;
     controls.resources = Quantities;
     controls.cheatBoxChecked = true;
 
