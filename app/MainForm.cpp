@@ -56,8 +56,8 @@ void TForm1::buildWindow() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (auto rows : {FrameRows, InfoPageRows, HeroPageRows, ArtifactPageRows, SpellPageRows, ResourcesPageRows, CastlePageRows, SphinxPageRows,
-                      StatisticsPageRows})
+    for (auto rows : {FrameRows, InfoPageRows, HeroPageRows, ArtifactPageRows, SpellPageRows, ResourcesPageRows,
+                      CastlePageRows, SphinxPageRows, StatisticsPageRows})
         buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
     heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);

@@ -183,8 +183,9 @@ void LanguageSwitch::setArtifactHints() {
         auto* slot = qobject_cast<QComboBox*>(controls_.find(fromUtf8(name)));
         if (!slot) continue;
         const std::string shown = hint(*slot).toStdString();
-        setHint(*slot, fromUtf8(slot->currentIndex() == ArtSpellScroll ? translateArtifactHint(shown, state_.LangIndex)
-                                                                        : translateEntry(shown, ArtifactHints, state_.LangIndex)));
+        const int lang = state_.LangIndex;
+        setHint(*slot, fromUtf8(slot->currentIndex() == ArtSpellScroll ? translateArtifactHint(shown, lang)
+                                                                        : translateEntry(shown, ArtifactHints, lang)));
     }
 }
 

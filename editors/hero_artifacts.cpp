@@ -62,7 +62,7 @@ QCheckBox& SpellBox(const ComponentRegistry& controls, const EditorState& state,
 bool HasScrollMark(const QCheckBox& box) { return fontColour(box) == ScrollMark; }
 
 HeroArtifacts::HeroArtifacts(EditorState& state, ComponentRegistry& controls, PageFrame& frame)
-    : QObject(nullptr), state_(state), controls_(controls), frame_(frame) {
+    : state_(state), controls_(controls), frame_(frame) {
     designControls();
     connectHandlers();
 }
@@ -192,7 +192,8 @@ void HeroArtifacts::CheckSpecialArtifacts(std::uint8_t removed, std::uint8_t add
 
     if (removed == ArtBattleGarb || added == ArtBattleGarb) {
         bool worn = false;
-        for (int slot = 1; slot <= ArtifactSlotCount; ++slot) worn = worn || artSlot(slot).currentIndex() == ArtBattleGarb;
+        for (int slot = 1; slot <= ArtifactSlotCount; ++slot)
+            worn = worn || artSlot(slot).currentIndex() == ArtBattleGarb;
         SetBattleGrabSpell(worn);
     }
 }
@@ -281,7 +282,8 @@ void HeroArtifacts::SpellsCheckClick(QCheckBox& box) {
 }
 
 void HeroArtifacts::SpellScrollMagicManagement(int slot) {
-    if (slot < 1 || slot > ArtifactSlotCount) throw RangeError("artifact slot " + std::to_string(slot) + " outside 1..14");
+    if (slot < 1 || slot > ArtifactSlotCount)
+        throw RangeError("artifact slot " + std::to_string(slot) + " outside 1..14");
     const std::uint8_t spell = state_.CurrentHero.get(hero::ScrollSpells[slot]);
     if (spell >= SpellCount) throw RangeError("scroll spell " + std::to_string(spell) + " outside 0..64");
     QCheckBox& box = SpellBox(controls_, state_, spell);
