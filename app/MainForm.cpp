@@ -61,6 +61,8 @@ void TForm1::buildWindow() {
         buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
     heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
+    resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
+    personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -224,8 +226,7 @@ void TForm1::PrepareForm() {
     control<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 
     infoPage_->Reset();
-    // The resources page resets its own controls here once it is built.
-
+    resourcesPage_->Reset();
     heroPage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild

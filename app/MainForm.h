@@ -6,6 +6,8 @@
 #include "app/save_prompt.h"
 #include "editors/hero_page.h"
 #include "editors/page_frame.h"
+#include "editors/personality_and_cheat.h"
+#include "editors/resources_page.h"
 #include "platform/component_registry.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
@@ -48,6 +50,7 @@ public:
     RunTimeControls& runTime() { return runTime_; }
     InfoPage& infoPage() { return *infoPage_; }
     HeroPage& heroPage() { return *heroPage_; }
+    ResourcesPage& resourcesPage() { return *resourcesPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -98,6 +101,8 @@ private:
     RunTimeControls runTime_;
     std::unique_ptr<InfoPage> infoPage_;
     std::unique_ptr<HeroPage> heroPage_;
+    std::unique_ptr<ResourcesPage> resourcesPage_;
+    std::unique_ptr<PersonalityAndCheat> personalityAndCheat_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

@@ -107,6 +107,8 @@ void TForm1::ReadZorvak2File() {
     state_.ObeliskVisits.load(state_.Game.image);
     infoPage_->Fill(openDialog_.FileName.text());
     infoPage_->FillTeamsColors();
+    for (QToolButton* button : runTime_.ResColorButtons)
+        if (button) resourcesPage_->connectKingdomButton(*button);
     heroPage_->FillHeroBoxWithHeronames();
     infoPage_->FindAllCastles();
     infoPage_->ReadDate();
@@ -130,9 +132,9 @@ void TForm1::ReadZorvak2File() {
 void TForm1::SaveData() { saveChanges(); }
 
 bool TForm1::saveChanges() {
-    // The resource quantities join here with their page.
     SaveControls controls;
     controls.hero = heroPage_->ControlValues();
+    controls.resources = resourcesPage_->ControlValues();
     controls.cheatBoxChecked = control<QCheckBox>("CheaterBox").isChecked();
     try {
         SaveEdits(state_, controls, state_.Game.image,

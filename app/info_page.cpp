@@ -306,10 +306,6 @@ void InfoPage::Reset() {
     mapView.setEnabled(false);
     mapView.setChecked(false);
     cheater.setChecked(false);
-
-    auto& resources = control<SpeedButton>("ResColorButton");
-    resources.setIcon(QIcon());
-    resources.setChecked(false);
 }
 
 void InfoPage::ResetOnClose() {

@@ -148,6 +148,7 @@ void LanguageSwitch::setLoadedFileTexts() {
     // Rebuilt rather than translated: its names and numbers come from the
     // save. A range error stops the switch here.
     setHint(controls_.get<QObject>("WinConditionImage"), victoryHintText(image, state_.LangIndex));
+    setLighthouseHint();
     setHeroHints();
     setSpellBookHints();
     setArtifactHints();
@@ -163,6 +164,14 @@ void LanguageSwitch::setHeroHints() {
                                                              text(TxtNextLevel, state_.LangIndex))));
     if (QObject* boat = controls_.find("HeroCommonPageInBoatImage"))
         setHint(*boat, fromUtf8(text(HeroStateHints, state_.LangIndex, 1)));
+}
+
+void LanguageSwitch::setLighthouseHint() {
+    QObject* lighthouse = controls_.find("LighthouseImage");
+    if (!lighthouse) return;
+    const int lang = state_.LangIndex;
+    setHint(*lighthouse, fromUtf8(exchangeForEnding(hint(*lighthouse).toStdString(), text(TxtOnSea, 1 - lang),
+                                                    text(TxtOnSea, lang))));
 }
 
 // The Town Portal a Battle Garb gives, and the spell-book boxes that scrolls mark.

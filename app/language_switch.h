@@ -27,6 +27,7 @@ private:
     void setFixedHints();
     void setHeadingItems();
     void setHeroHints();
+    void setLighthouseHint();
     void setSkillHints();
     void setSpellBookHints();
     void setArtifactHints();

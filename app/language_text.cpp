@@ -45,6 +45,14 @@ std::string replaceFirstOccurrence(std::string_view text, std::string_view from,
     return result.toStdString();
 }
 
+std::string exchangeForEnding(std::string_view text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    if (from.empty() || at == std::string_view::npos) return std::string(text);
+    std::string result(text);
+    result.erase(at, from.size());
+    return result.append(to);
+}
+
 std::string translateLossHint(std::string_view hint, std::uint8_t lossCondition, int langIndex) {
     const auto exchange = [langIndex](std::string_view in, const auto& table, std::size_t i) {
         return replaceFirstOccurrence(in, text(table, 1 - langIndex, i), text(table, langIndex, i));

@@ -75,6 +75,10 @@ std::string translateArtifactHint(std::string_view hint, int langIndex);
 // (Cyrillic included), by `to`; later places stay. An empty `from` changes nothing.
 std::string replaceFirstOccurrence(std::string_view text, std::string_view from, std::string_view to);
 
+// `text` with the first place where `from` occurs taken out and `to` put at
+// its end; unchanged when `from` does not occur in it.
+std::string exchangeForEnding(std::string_view text, std::string_view from, std::string_view to);
+
 // The loss hint `hint` of a save whose LossCondition is `lossCondition`, now
 // shown in `langIndex`: the words of the other language are exchanged in
 // place, so the castle, the hero or the numbers of the time limit stay. Under

@@ -58,6 +58,14 @@ QString primarySkillName(int index, int) { return fromTable(entry(PrimarySkillNa
 // The hero page's marks: the attack or defence warning, jailed, sailing.
 QString heroMarkName(int index, int) { return QStringList{"!", "Jail", "Boat"}.value(index); }
 
+// The pictures of the resources page: the resources, their mines, the towns,
+// the lighthouse, the obelisk and the puzzle.
+constexpr auto ResourcesPagePictures = std::to_array<const char*>({
+    "Wood",     "Mercury",   "Ore",        "Sulfur",      "Crystals",     "Gems",     "Gold",
+    "Sawmill",  "Alchemist's Lab", "Ore Mine", "Sulfur Mine", "Crystal Mine", "Gem Mine", "Gold Mine",
+    "Castle",   "Tent",      "Lighthouse", "Obelisk",     "Puzzle"});
+QString resourcesPageName(int index, int) { return QString::fromLatin1(entry(ResourcesPagePictures, at(index))); }
+
 QString formationName(int index, int) { return QStringList{"Spread", "Group"}.value(index); }
 
 // Picture i of a guild level's list is the i-th spell that level teaches.
@@ -150,6 +158,8 @@ const std::vector<ImageList>& imageLists() {
          primarySkillName},
         {"HeroMarksImageList", {20, 20}, 3, Look::Named, {240, 200, 120}, heroMarkName},
         {"FormationImageList", {30, 20}, 2, Look::Named, {200, 220, 200}, formationName},
+        {"ResourcesPageImageList", {40, 32}, countOf(ResourcesPagePictures.size()), Look::Named,
+         {200, 215, 190}, resourcesPageName},
         {"CastleImageList", {48, 48}, 16, Look::Numbered, {180, 180, 210}},
         {"BarriersImageList", {31, 28}, 8, Look::Numbered, {190, 160, 210}},
         {"VictoryConditionImageList", {16, 16}, 6, Look::Numbered, {150, 220, 150}},

@@ -17,6 +17,7 @@ inline constexpr TwoLanguageTable<1> MsgSaveChanges{"Сохранить изме
 // Asked before another hero is shown while the shown one has unsaved edits.
 inline constexpr TwoLanguageTable<1> MsgSaveHeroChanges{"Сохранить предыдущие изменения данных о Герое?",
                                                         "Save previous Hero information changes?"};
+inline constexpr TwoLanguageTable<1> MsgSaveResourceChanges{"Сохранить изменения ресурсов?", "Save Resources changes?"};
 // Before the hero's full movement points in the hint of the movement field.
 inline constexpr TwoLanguageTable<1> TxtOutOf{"из ", "out of "};
 // Caption of File, Close; the file name follows it.

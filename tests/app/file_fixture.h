@@ -3,6 +3,8 @@
 #include "form_fixture.h"
 
 #include "savegame/layout.h"
+#include "savegame/save_game.h"
+#include "savegame/save_source.h"
 #include "tests/fixtures/save_builder.h"
 #include "tests/fixtures/temp_file.h"
 
@@ -62,6 +64,16 @@ protected:
         if (thenRun) QCoreApplication::sendPostedEvents();
     }
     void drop(const std::string& path) { drop({QUrl::fromLocalFile(QString::fromStdString(path))}); }
+
+    // The header of the save as the file now holds it, in the expansion layout.
+    static SaveImage savedImage(const TempFile& saved) {
+        const Bytes bytes = saved.read();
+        MemorySource source(bytes);
+        SaveGame game;
+        game.readFileHeader(source);
+        game.read(source);
+        return game.image;
+    }
 
     bool saveEnabled() { return control<QToolButton>("SaveButton").isEnabled() && control<QAction>("SaveMenu").isEnabled(); }
     bool saveShown() { return !control<QToolButton>("SaveButton").isHidden() && control<QAction>("SaveMenu").isVisible(); }

@@ -70,6 +70,13 @@ TEST(TranslateArtifactHint, AScrollKeepsItsSpellBehindTheNewLanguagesScrollText)
     EXPECT_EQ(translateArtifactHint("", 1), "");
 }
 
+TEST(ExchangeForEnding, TheOtherLanguagesWordsMoveToTheEnd) {
+    EXPECT_EQ(exchangeForEnding("+1000 MP on sea", " on sea", " по морю"), "+1000 MP по морю");
+    EXPECT_EQ(exchangeForEnding("on sea +500 on sea", "on sea", "!"), " +500 on sea!");
+    EXPECT_EQ(exchangeForEnding("+500 MP", " on sea", " по морю"), "+500 MP");
+    EXPECT_EQ(exchangeForEnding("", "", "x"), "");
+}
+
 struct ReplaceCase {
     std::string_view text, from, to, expected;
 

@@ -54,7 +54,6 @@ protected:
         spellMenu().hide();
         menu.hide();
     }
-    bool saveEnabled() { return control<QToolButton>("SaveButton").isEnabled(); }
     void save() {
         control<QToolButton>("SaveButton").click();
         ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("\n").toStdString();

@@ -8,8 +8,6 @@
 #include "platform/hints.h"
 #include "platform/spin_edit.h"
 #include "savegame/ids.h"
-#include "savegame/save_game.h"
-#include "savegame/save_source.h"
 #include "tests/fixtures/sample_save.h"
 
 #include <QComboBox>
@@ -93,15 +91,7 @@ protected:
     }
     const HeroCopy& current() { return state.CurrentHero; }
 
-    // The hero record as the file now holds it, in the expansion layout.
-    SaveImage savedImage() {
-        const Bytes bytes = file->read();
-        MemorySource source(bytes);
-        SaveGame game;
-        game.readFileHeader(source);
-        game.read(source);
-        return game.image;
-    }
+    SaveImage savedImage() { return FileTest::savedImage(*file); }
 
     std::optional<TempFile> file;
 };

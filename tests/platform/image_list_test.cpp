@@ -32,6 +32,7 @@ TEST(ImageList, TheNamedListsHaveTheirCellSizesAndCounts) {
         {"Level2SpellsImageList", {58, 53}, 11},     {"Level3SpellsImageList", {58, 53}, 16},
         {"Level4SpellsImageList", {58, 53}, 16},     {"Level5SpellsImageList", {58, 53}, 10},
         {"MapViewHeroesColorsImageList", {12, 12}, 6}, {"MapViewCastlesColorsImageList", {16, 16}, 7},
+        {"ResourcesPageImageList", {40, 32}, 19},
     };
     EXPECT_EQ(imageLists().size(), std::size(expected));
     for (const Expected& e : expected) {

@@ -1,0 +1,202 @@
+#include "editors/resources_page.h"
+
+#include "platform/events.h"
+#include "platform/hints.h"
+#include "platform/image_list.h"
+#include "platform/prompter.h"
+#include "platform/speed_button.h"
+#include "platform/spin_edit.h"
+#include "platform/text_1251.h"
+#include "platform/utf8_text.h"
+#include "savegame/info/number_format.h"
+#include "savegame/kingdom/income.h"
+#include "savegame/records.h"
+#include "savegame/tables/messages.h"
+
+#include <QLabel>
+#include <QLocale>
+
+namespace z2 {
+
+namespace {
+
+constexpr int FirstKingdomTag = 1000;  // + KingdomIndex
+constexpr int KingdomCount = static_cast<int>(Kingdoms.count);
+constexpr int MaxAmount = 999999999;
+
+// Each resource by ResourceId: its amount, the label counting its mines and
+// their CaptureType, and the two pictures.
+struct ResourceRow {
+    const char* amount;
+    const char* mineCount;
+    std::uint8_t mineType;
+    const char* picture;
+    const char* minePicture;
+};
+constexpr ResourceRow Resources[] = {
+    {"WoodQty", "WoodMineValue", 0, "WoodImage", "SawMilImage"},
+    {"HgQty", "HgMineValue", 1, "HgImage", "HgLabImage"},
+    {"OreQty", "OreMineValue", 2, "OreImage", "OreMineImage"},
+    {"SulfurQty", "SulfurMineValue", 3, "SulfurImage", "SulfurMineImage"},
+    {"CrystalsQty", "CrystalsMineValue", 4, "CrystalsImage", "CrystalsMineImage"},
+    {"GemsQty", "GemsMineValue", 5, "GemsImage", "GemsMineImage"},
+    {"GoldQty", "GoldMineValue", 6, "GoldImage", "GoldMineImage"},
+};
+static_assert(std::size(Resources) == kingdom::KingdomResources.count);
+
+// Pictures of ResourcesPageImageList after the resources and their mines.
+constexpr int MinePictures = 7;
+enum FactPicture : int { CastlePicture = 14, TentPicture, LighthousePicture, ObeliskPicture, PuzzlePicture };
+
+// The counts and texts the page shows while no kingdom is.
+constexpr const char* CountLabels[] = {"ResPageCastlesNum", "ResPageTentsNum"};
+
+}  // namespace
+
+ResourcesPage::ResourcesPage(EditorState& state, ComponentRegistry& controls, PageFrame& frame)
+    : state_(state), controls_(controls), frame_(frame) {
+    designControls();
+    auto& human = control<QAbstractButton>("ResColorButton");
+    onClick(human, this, [this, sender = &human] { ResColorButtonClick(sender); });
+    for (const ResourceRow& row : Resources)
+        connectGuarded(&control<SpinEdit>(row.amount), &SpinEdit::changed, this, [this] { ResQtyChange(); });
+}
+
+void ResourcesPage::designControls() {
+    const ImageList& pictures = imageList("ResourcesPageImageList");
+    const auto show = [&](const char* name, int picture) {
+        auto& image = control<QLabel>(name);
+        image.setPixmap(pictures.picture(picture));
+        image.setAccessibleName(pictures.label(picture));
+    };
+    for (std::size_t r = 0; r < std::size(Resources); ++r) {
+        const int picture = static_cast<int>(r);
+        show(Resources[r].picture, picture);
+        show(Resources[r].minePicture, MinePictures + picture);
+        auto& amount = control<SpinEdit>(Resources[r].amount);
+        amount.setMinValue(0);
+        amount.setMaxValue(MaxAmount);
+        amount.setMaxLength(9);
+        amount.setTyping(SpinEdit::Typing::DigitKeysOnly);
+        amount.setAccessibleName(pictures.label(picture));
+        amount.setEnabled(false);
+    }
+    show("ResCastle", CastlePicture);
+    show("ResTent", TentPicture);
+    show("LighthouseImage", LighthousePicture);
+    show("ObeliskImage", ObeliskPicture);
+    auto& puzzle = control<SpeedButton>("ViewPuzzle");
+    puzzle.setIcon(pictures.picture(PuzzlePicture));
+    puzzle.setIconSize(pictures.cellSize());
+    puzzle.setEnabled(false);
+    control<QWidget>("LighthouseValue").hide();
+}
+
+void ResourcesPage::connectKingdomButton(QAbstractButton& button) {
+    onClick(button, this, [this, sender = &button] { ResColorButtonClick(sender); });
+}
+
+QAbstractButton* ResourcesPage::kingdomButton(int tag) const {
+    if (tag == FirstKingdomTag) return &control<QAbstractButton>("ResColorButton");
+    if (tag <= FirstKingdomTag || tag >= FirstKingdomTag + KingdomCount) return nullptr;
+    return qobject_cast<QAbstractButton*>(controls_.find(QString("ResColors%1").arg(tag - FirstKingdomTag)));
+}
+
+void ResourcesPage::ResColorButtonClick(QObject* sender) {
+    if (state_.Modified.ResourcesChanged) {
+        const auto keepShown = [this] {
+            if (QAbstractButton* shown = kingdomButton(state_.ResColorTag)) shown->setChecked(true);
+        };
+        switch (frame_.prompter().askYesNoCancel(fromUtf8(text(MsgSaveResourceChanges, state_.LangIndex)))) {
+        case Answer::Cancel: keepShown(); return;
+        case Answer::Yes:
+            state_.ObeliskVisits.commitInto(state_.Game.image);
+            // A save that failed keeps the kingdom shown.
+            if (!frame_.saveChanges()) {
+                keepShown();
+                return;
+            }
+            break;
+        case Answer::No:
+            // Only the resource edits go: puzzle reveals stay pending with their own flag.
+            state_.Modified.ResourcesChanged = false;
+            if (!state_.Modified.any() && !state_.SaveBlocked) frame_.SetSaveButtonState(false);
+            break;
+        }
+    }
+    const int tag = tagOf(sender);
+    state_.ResColorTag = tag;
+    auto& puzzle = control<QWidget>("ViewPuzzle");
+    puzzle.setEnabled(true);
+    setShowHint(puzzle, true);
+    setTag(&puzzle, tag % FirstKingdomTag);
+    if (tag >= FirstKingdomTag && tag < FirstKingdomTag + KingdomCount)
+        FillKingdomResourcesPage(static_cast<std::size_t>(tag - FirstKingdomTag));
+}
+
+void ResourcesPage::FillKingdomResourcesPage(std::size_t k) {
+    const SaveImage& image = state_.Game.image;
+    state_.EditsEnabled = false;
+    for (const ResourceRow& row : Resources) control<QWidget>(row.amount).setEnabled(true);
+
+    const KingdomIncome income = CalcKingdomGoldIncome(image, k, Decode1251Text);
+    control<QLabel>("GoldPerDay").setText(fromUtf8(FormatNumber(income.gold, QLocale().groupSeparator().toStdString())));
+    for (const auto& [picture, names] : {std::pair{"ResCastle", &income.castleNames}, {"ResTent", &income.tentNames}}) {
+        auto& town = control<QLabel>(picture);
+        setHint(town, fromUtf8(*names));
+        setShowHint(town, true);
+    }
+    control<QLabel>("ObeliskVisitedValue").setText(fromUtf8(ObeliskVisitsText(image, k)));
+
+    const auto owner = static_cast<std::uint8_t>(k);
+    const int lighthouses = CountKingdomMines(image, LighthouseType, owner);
+    auto& lighthouseCount = control<QLabel>("LighthouseValue");
+    lighthouseCount.setText(QString::number(lighthouses));
+    auto& lighthouse = control<QLabel>("LighthouseImage");
+    if (lighthouses > 0) setHint(lighthouse, fromUtf8(LighthouseHint(lighthouses, state_.LangIndex)));
+    setShowHint(lighthouse, lighthouses > 0);
+    lighthouseCount.show();
+
+    for (std::size_t r = 0; r < std::size(Resources); ++r) {
+        const ResourceRow& row = Resources[r];
+        control<QLabel>(row.mineCount).setText(QString::number(CountKingdomMines(image, row.mineType, owner)));
+        control<SpinEdit>(row.amount).setValue(image.get(Kingdoms.at(k) + kingdom::KingdomResources[r]));
+    }
+    control<QLabel>("ResPageTentsNum").setText(QString::number(income.tents));
+    control<QLabel>("ResPageCastlesNum").setText(QString::number(income.castles));
+    state_.EditsEnabled = true;
+}
+
+void ResourcesPage::ResQtyChange() {
+    if (!state_.EditsEnabled) return;
+    state_.Modified.ResourcesChanged = true;
+    frame_.SetSaveButtonState(true);
+}
+
+ResourceQuantities ResourcesPage::ControlValues() const {
+    ResourceQuantities amounts{};
+    for (std::size_t r = 0; r < std::size(Resources); ++r) amounts[r] = control<SpinEdit>(Resources[r].amount).value();
+    return amounts;
+}
+
+void ResourcesPage::Reset() {
+    control<QWidget>("LighthouseValue").hide();
+    for (const ResourceRow& row : Resources) control<QLabel>(row.mineCount).setText("0");
+    for (const char* name : CountLabels) control<QLabel>(name).setText("0");
+    control<QLabel>("GoldPerDay").clear();
+    control<QLabel>("ObeliskVisitedValue").setText("-/-");
+    auto& puzzle = control<QWidget>("ViewPuzzle");
+    puzzle.setEnabled(false);
+    setShowHint(puzzle, false);
+    for (const char* name : {"LighthouseImage", "ResCastle", "ResTent"}) setShowHint(control<QObject>(name), false);
+    for (const ResourceRow& row : Resources) {
+        auto& amount = control<SpinEdit>(row.amount);
+        amount.setValue(0);
+        amount.setEnabled(false);
+    }
+    auto& human = control<SpeedButton>("ResColorButton");
+    human.setIcon(QIcon());
+    human.setChecked(false);
+}
+
+}  // namespace z2
