@@ -61,6 +61,7 @@ void TForm1::buildWindow() {
         buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
     heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
+    castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -227,6 +228,7 @@ void TForm1::PrepareForm() {
     // The resources page resets its own controls here once it is built.
 
     heroPage_->Reset();
+    castlePage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.

@@ -4,6 +4,7 @@
 #include "app/info_page.h"
 #include "app/run_time_controls.h"
 #include "app/save_prompt.h"
+#include "editors/castle_page.h"
 #include "editors/hero_page.h"
 #include "editors/page_frame.h"
 #include "platform/component_registry.h"
@@ -48,6 +49,7 @@ public:
     RunTimeControls& runTime() { return runTime_; }
     InfoPage& infoPage() { return *infoPage_; }
     HeroPage& heroPage() { return *heroPage_; }
+    CastlePage& castlePage() { return *castlePage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const { return artSlotPopup_; }
@@ -98,6 +100,7 @@ private:
     RunTimeControls runTime_;
     std::unique_ptr<InfoPage> infoPage_;
     std::unique_ptr<HeroPage> heroPage_;
+    std::unique_ptr<CastlePage> castlePage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

@@ -108,7 +108,7 @@ void TForm1::ReadZorvak2File() {
     infoPage_->Fill(openDialog_.FileName.text());
     infoPage_->FillTeamsColors();
     heroPage_->FillHeroBoxWithHeronames();
-    infoPage_->FindAllCastles();
+    castlePage_->FindAllCastles();
     infoPage_->ReadDate();
     // The barriers page and the sphinx page fill themselves here once they exist.
 
@@ -157,7 +157,7 @@ void TForm1::MenuCloseClick() {
     // The map preview closes here once it exists.
     enableWithHint(control<QWidget>("MapViewButton"), false);
     infoPage_->ResetOnClose();
-    // The castle page takes the strike-out off CastleRadioButton here once it exists.
+    castlePage_->ResetOnClose();
 
     openDialog_.FileName.clear();
     setWindowTitle(baseCaption_);
