@@ -28,6 +28,7 @@ private:
     void setHeadingItems();
     void setHeroHints();
     void setSkillHints();
+    void setCastleHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

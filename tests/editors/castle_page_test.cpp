@@ -390,6 +390,20 @@ TEST_F(CastlePageTest, AVisitorTheHeroListDoesNotHoldLeadsNowhere) {
     EXPECT_TRUE(prompter.errors().isEmpty());
 }
 
+TEST_F(CastlePageTest, TheLanguageSwitchRetextsTheCastlesHints) {
+    choose(Dunmoor);
+    form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
+    EXPECT_EQ(hint(button("CastleRadioButton")), QString::fromUtf8("По условиям игры нельзя посторить Замок"));
+    EXPECT_EQ(button("CastleRadioButton").text(), "Castle") << "its caption is the same in both languages";
+    choose(Kiev);
+    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
+    EXPECT_EQ(hint(control<QObject>("Spell11")), fromUtf8(text(SpellHints, 0, 5)));  // Cure
+    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    EXPECT_EQ(hint(control<QObject>("Spell11")), fromUtf8(text(SpellHints, 1, 5)));
+    EXPECT_EQ(hint(button("CastleRadioButton")), "The Tent can not be upgraded to a Castle due to game rules");
+}
+
 TEST_F(CastlePageTest, ReadingASaveLeavesNoCastleShown) {
     choose(Kiev);
     open(file->path());
