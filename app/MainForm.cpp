@@ -63,6 +63,7 @@ void TForm1::buildWindow() {
     heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
     resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
     personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
+    castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -228,6 +229,7 @@ void TForm1::PrepareForm() {
     infoPage_->Reset();
     resourcesPage_->Reset();
     heroPage_->Reset();
+    castlePage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.

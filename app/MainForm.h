@@ -4,6 +4,7 @@
 #include "app/info_page.h"
 #include "app/run_time_controls.h"
 #include "app/save_prompt.h"
+#include "editors/castle_page.h"
 #include "editors/hero_page.h"
 #include "editors/page_frame.h"
 #include "editors/personality_and_cheat.h"
@@ -51,6 +52,7 @@ public:
     InfoPage& infoPage() { return *infoPage_; }
     HeroPage& heroPage() { return *heroPage_; }
     ResourcesPage& resourcesPage() { return *resourcesPage_; }
+    CastlePage& castlePage() { return *castlePage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<HeroPage> heroPage_;
     std::unique_ptr<ResourcesPage> resourcesPage_;
     std::unique_ptr<PersonalityAndCheat> personalityAndCheat_;
+    std::unique_ptr<CastlePage> castlePage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

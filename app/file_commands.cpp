@@ -110,7 +110,7 @@ void TForm1::ReadZorvak2File() {
     for (QToolButton* button : runTime_.ResColorButtons)
         if (button) resourcesPage_->connectKingdomButton(*button);
     heroPage_->FillHeroBoxWithHeronames();
-    infoPage_->FindAllCastles();
+    castlePage_->FindAllCastles();
     infoPage_->ReadDate();
     // The barriers page and the sphinx page fill themselves here once they exist.
 
@@ -159,7 +159,7 @@ void TForm1::MenuCloseClick() {
     // The map preview closes here once it exists.
     enableWithHint(control<QWidget>("MapViewButton"), false);
     infoPage_->ResetOnClose();
-    // The castle page takes the strike-out off CastleRadioButton here once it exists.
+    castlePage_->ResetOnClose();
 
     openDialog_.FileName.clear();
     setWindowTitle(baseCaption_);

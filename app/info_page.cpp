@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,14 +259,6 @@ void InfoPage::FillTeamsColors() {
             item->setIcon(picture(k));
         }
     }
-}
-
-void InfoPage::FindAllCastles() {
-    state_.CastleBoxIndex = z2::FindAllCastles(state_.Game.image, Decode1251Text);
-    auto& box = control<QComboBox>("CastleNameBox");
-    box.clear();
-    for (const std::string& name : state_.CastleBoxIndex.names) box.addItem(fromUtf8(name));
-    box.setCurrentIndex(-1);
 }
 
 void InfoPage::ReadDate() {

@@ -12,7 +12,7 @@ namespace z2 {
 
 // The Info page and what the reader fills with it: the page's fields and
 // condition pictures, the per-kingdom pictures, buttons and Map menu items,
-// the castle selector and the date fields. The controls are found
+// and the date fields. The controls are found
 // in the window's registry; the run-time ones go into its run-time arrays.
 class InfoPage {
 public:
@@ -30,9 +30,6 @@ public:
     // replaces the Map menu's kingdom items. A personality outside its table
     // is a RangeError that leaves the controls made so far in place.
     void FillTeamsColors();
-
-    // Refills CastleNameBox and state.CastleBoxIndex.
-    void FindAllCastles();
 
     // Shows the save's date in DayInput, WeekInput and MonthInput.
     void ReadDate();

@@ -14,6 +14,7 @@
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/messages.h"
 #include "savegame/tables/names.h"
+#include "savegame/tables/spell_hints.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -155,6 +156,7 @@ void LanguageSwitch::setLoadedFileTexts() {
     // The hints that carry data of the save on the other pages are
     // re-translated here with those pages.
     setSkillHints();
+    setCastleHints();
 }
 
 void LanguageSwitch::setHeroHints() {
@@ -205,6 +207,19 @@ void LanguageSwitch::setSkillHints() {
         auto* skill = qobject_cast<QComboBox*>(controls_.find(QString("Skill%1").arg(slot)));
         if (!skill || skill->currentIndex() <= 0 || !showsHint(*skill)) continue;
         setHint(*skill, fromUtf8(SkillHint(state_.LangIndex, static_cast<std::uint8_t>(skill->currentIndex()))));
+    }
+}
+
+// The forbidden castle's mark and the spells of the castle shown.
+void LanguageSwitch::setCastleHints() {
+    for (const Component& c : controls_.components())
+        if (c.kind == Kind::RadioButton && captionOf(c) == "Castle" && !hint(*c.object).isEmpty())
+            setHint(*c.object, fromUtf8(text(MsgTentNoCastle, state_.LangIndex)));
+    const auto* castles = qobject_cast<QComboBox*>(controls_.find("CastleNameBox"));
+    if (!castles || castles->currentIndex() < 0) return;
+    for (std::string_view name : GuildSpellComponentNames) {
+        QObject* spell = controls_.find(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        if (spell) setHint(*spell, fromUtf8(translateEntry(hint(*spell).toStdString(), SpellHints, state_.LangIndex)));
     }
 }
 

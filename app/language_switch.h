@@ -31,6 +31,7 @@ private:
     void setSkillHints();
     void setSpellBookHints();
     void setArtifactHints();
+    void setCastleHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/font_style.h"
 #include "platform/hints.h"
+#include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
 #include "platform/popup_menu.h"
 #include "platform/spin_edit.h"
@@ -77,7 +78,7 @@ bool HeroArtifacts::keepsScrollSpells() const { return KeepsScrollSpells(state_.
 void HeroArtifacts::designControls() {
     for (int slot = 1; slot <= ArtifactSlotCount; ++slot) {
         PictureComboBox& list = artSlot(slot);
-        designPictureList(list, "ArtifactsImageList", ArtifactItemHeight);
+        designPictureList(list, imageList("ArtifactsImageList"), ArtifactItemHeight);
         list.setCurrentIndex(BlankItem);
     }
     auto& garbPortal = control<QCheckBox>("TownPortalSpellEx");

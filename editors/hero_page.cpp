@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 
 #include <variant>
 
@@ -38,8 +37,6 @@ constexpr int MonsterItemHeight = 95;
 constexpr int SkillItemHeight = 65;
 constexpr int DirectionCount = 8;
 
-const QColor ChosenFrame{255, 0, 0};
-const QColor OtherFrame{128, 128, 128};
 const QColor WarningFont{255, 0, 0};
 const QColor ValueFont{0, 0, 128};    // level and experience
 const QColor CountdownFont{255, 0, 0};  // days left without a castle
@@ -85,9 +82,8 @@ struct Attribute {
 constexpr Attribute Attributes[] = {
     {"Image44", "Attack"}, {"Image45", "Defence"}, {"Image46", "SpellPower"}, {"Image47", "Knowledge"}};
 
-// Pictures of HeroMarksImageList and FormationImageList.
+// Pictures of HeroMarksImageList.
 enum HeroMark : int { WarningMark, JailMark, BoatMark };
-enum FormationLook : int { SpreadPicture, GroupedPicture };
 
 // `value` lies within the control's limits, which the field's width holds.
 template <class T>
@@ -95,21 +91,11 @@ void storeAtWidth(HeroCopy& hero, Field<T> field, int value) {
     hero.set(field, static_cast<T>(value));
 }
 
-// The formation pictures of the hero's army and of a castle's captain.
+// The formation pictures of the hero's army.
 constexpr FormationPair HeroFormation{"ArmySpreadFormation", "ArmyGrouppedFormation"};
-constexpr FormationPair CaptainFormation{"CaptainSpreadFormation", "CaptainGroupedFormation"};
 
 QString slotName(const char* prefix, int slot, const char* suffix = "") {
     return QString("%1%2%3").arg(QLatin1String(prefix)).arg(slot).arg(QLatin1String(suffix));
-}
-
-// A picture with a one-pixel frame along its edges.
-QPixmap framed(const QPixmap& picture, const QColor& colour) {
-    QPixmap copy = picture.copy();
-    QPainter painter(&copy);
-    painter.setPen(colour);
-    painter.drawRect(copy.rect().adjusted(0, 0, -1, -1));
-    return copy;
 }
 
 // A level list with no level chosen shows `text` in its place.
@@ -175,7 +161,7 @@ void HeroPage::designControls() {
 
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         setFontStyle(control<QWidget>(slotName("Army", slot)), SlotCaptionFont, true);
-        designPictureList(control<PictureComboBox>(slotName("HeroMonsterSlot", slot)), "MonstersImageList",
+        designPictureList(control<PictureComboBox>(slotName("HeroMonsterSlot", slot)), imageList("MonstersImageList"),
                           MonsterItemHeight);
         auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
         count.setMinValue(1);
@@ -184,14 +170,12 @@ void HeroPage::designControls() {
         count.setTyping(SpinEdit::Typing::DigitKeysOnly);
         count.hide();
     }
-    showFormation(HeroFormation, false);
-    showFormation(CaptainFormation, false);
-    for (const char* name : {CaptainFormation.spread, CaptainFormation.grouped}) control<QWidget>(name).hide();
+    showFormation(controls_, HeroFormation, false);
 
     for (int slot = 1; slot <= SkillSlotCount; ++slot) {
         setFontStyle(control<QWidget>(slotName("SkillLabel", slot)), SlotCaptionFont, true);
         auto& skill = control<PictureComboBox>(slotName("Skill", slot));
-        designPictureList(skill, "SkillsImageList", SkillItemHeight);
+        designPictureList(skill, imageList("SkillsImageList"), SkillItemHeight);
         skill.setCurrentIndex(0);
         skill.setEnabled(slot == 1);
         auto& level = skillLevel(slot);
@@ -218,11 +202,9 @@ void HeroPage::connectHandlers() {
         connectGuarded(&control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty")), &SpinEdit::changed, this,
                        [this, slot] { HeroMonsterSlotQtyChange(slot); });
     }
-    for (const FormationPair& pair : {HeroFormation, CaptainFormation}) {
-        for (const char* name : {pair.spread, pair.grouped}) {
-            QObject* picture = &control<QObject>(name);
-            onPictureClick(control<QWidget>(name), [this, picture] { FormationClick(picture); });
-        }
+    for (const char* name : {HeroFormation.spread, HeroFormation.grouped}) {
+        QObject* picture = &control<QObject>(name);
+        onPictureClick(control<QWidget>(name), [this, picture] { FormationClick(picture); });
     }
     for (const DateInput& input : DateInputs) {
         auto* spin = &control<SpinEdit>(input.control);
@@ -321,7 +303,7 @@ void HeroPage::FillHeroForm() {
     for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).setVisible(daysLeft.has_value());
 
     for (int slot = 1; slot <= ArmySlotCount; ++slot) showArmySlot(slot);
-    showFormation(HeroFormation, IsGrouped(hero));
+    showFormation(controls_, HeroFormation, IsGrouped(hero));
     artifacts_.fill();
 
     skillList(1).setCurrentIndex(0);
@@ -351,12 +333,6 @@ void HeroPage::showArmySlot(int slot) {
     count.setValue(hero.get(hero::ArmyCounts[slot]));
     count.show();
     setShowHint(list, true);
-}
-
-void HeroPage::showFormation(const FormationPair& pair, bool grouped) {
-    const ImageList& pictures = imageList("FormationImageList");
-    control<QLabel>(pair.spread).setPixmap(framed(pictures.picture(SpreadPicture), grouped ? OtherFrame : ChosenFrame));
-    control<QLabel>(pair.grouped).setPixmap(framed(pictures.picture(GroupedPicture), grouped ? ChosenFrame : OtherFrame));
 }
 
 void HeroPage::FillHeroBoxWithHeronames() {
@@ -468,20 +444,12 @@ void HeroPage::CheckAttackDefenceOverlimit(bool attack, bool defence) {
 }
 
 void HeroPage::FormationClick(QObject* sender) {
-    const bool captain = sender == &control<QObject>(CaptainFormation.spread) ||
-                         sender == &control<QObject>(CaptainFormation.grouped);
-    const FormationPair& pair = captain ? CaptainFormation : HeroFormation;
-    const bool grouped = sender == &control<QObject>(pair.grouped);
-    showFormation(pair, grouped);
+    const bool grouped = sender == &control<QObject>(HeroFormation.grouped);
+    showFormation(controls_, HeroFormation, grouped);
     // Only the user's clicks run this: each marks the change, also a click on
     // the formation already chosen.
-    if (captain) {
-        state_.CurrentCastle.set(castle::CaptainFormation, std::uint8_t{grouped});
-        state_.Modified.CastleChanged = true;
-    } else {
-        SetGrouped(state_.CurrentHero, grouped);
-        state_.Modified.HeroChanged = true;
-    }
+    SetGrouped(state_.CurrentHero, grouped);
+    state_.Modified.HeroChanged = true;
     frame_.SetSaveButtonState(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/formation_pictures.h"
 #include "editors/hero_artifacts.h"
 #include "editors/page_frame.h"
 #include "platform/component_registry.h"
@@ -16,12 +17,6 @@ class QWidget;
 namespace z2 {
 
 class SpinEdit;
-
-// The two formation pictures of an army: spread and grouped.
-struct FormationPair {
-    const char* spread;
-    const char* grouped;
-};
 
 // The hero page: the hero selector and the sub-tabs of the hero shown, which
 // the page fills from CurrentHero and whose edits go back into it. The date
@@ -65,7 +60,6 @@ private:
     void connectHandlers();
     void showHeroMarks(std::size_t hero);
     void showArmySlot(int slot);
-    void showFormation(const FormationPair& pair, bool grouped);
     void showSkillHint(int slot, std::uint8_t skill);
     void heroChanged();
 

@@ -9,16 +9,14 @@ namespace {
 constexpr int PictureListRows = 3;  // items the open picture lists show
 }
 
-void designPictureList(PictureComboBox& list, const char* pictures, int itemHeight) {
-    const ImageList& images = imageList(pictures);
-    for (int i = 0; i < images.count(); ++i) list.addItem(QString());
+void designPictureList(PictureComboBox& list, const ImageList& pictures, int itemHeight) {
+    for (int i = 0; i < pictures.count(); ++i) list.addItem(QString());
     list.setItemHeight(itemHeight);
     list.setMaxVisibleItems(PictureListRows);
-    list.setDrawItem([&images](ItemCanvas& canvas) {
-        // A chosen picture stands on white like the others.
-        if (canvas.selected) canvas.brush = Qt::white;
+    list.setDrawItem([&pictures](ItemCanvas& canvas) {
+        canvas.brush = Qt::white;
         canvas.fill();
-        canvas.drawPicture(images.picture(canvas.index), canvas.rect.topLeft());
+        canvas.drawPicture(pictures.picture(canvas.index), canvas.rect.topLeft());
     });
 }
 

@@ -20,9 +20,43 @@ void RecordCopy::commitInto(SaveImage& image, std::size_t position) const {
     image.copyFrom(*this, 0, array_.at(position), array_.stride);
 }
 
-void TavernStates::load(const SaveImage& image) { copyFrom(image, HeroTavernState.offset, 0, Size); }
+namespace {
 
-void TavernStates::commitInto(SaveImage& image) const { image.copyFrom(*this, 0, HeroTavernState.offset, Size); }
+constexpr std::array<Field<std::uint8_t>, 2> TavernFields{kingdom::TavernHero1, kingdom::TavernHero2};
+
+std::size_t tavernField(std::size_t field) {
+    if (field >= TavernFields.size()) throwIndexOutside(field, 0, TavernFields.size());
+    return field;
+}
+
+}  // namespace
+
+void TavernStates::load(const SaveImage& image) {
+    copyFrom(image, HeroTavernState.offset, 0, Size);
+    kingdom_.reset();
+}
+
+void TavernStates::load(const SaveImage& image, std::size_t kingdom) {
+    copyFrom(image, HeroTavernState.offset, 0, Size);
+    for (std::size_t f = 0; f < TavernFields.size(); ++f) offered_[f] = image.get(Kingdoms.at(kingdom) + TavernFields[f]);
+    kingdom_ = kingdom;
+}
+
+void TavernStates::commitInto(SaveImage& image) const {
+    image.copyFrom(*this, 0, HeroTavernState.offset, Size);
+    if (!kingdom_) return;
+    for (std::size_t f = 0; f < TavernFields.size(); ++f) image.set(Kingdoms.at(*kingdom_) + TavernFields[f], offered_[f]);
+}
+
+std::uint8_t TavernStates::offered(std::size_t field) const {
+    if (!kingdom_) throw RangeError("no kingdom's tavern heroes are loaded");
+    return offered_[tavernField(field)];
+}
+
+void TavernStates::offer(std::size_t field, std::uint8_t heroId) {
+    if (!kingdom_) throw RangeError("no kingdom's tavern heroes are loaded");
+    offered_[tavernField(field)] = heroId;
+}
 
 void ObeliskVisitCopy::load(const SaveImage& image) { bits_.copyFrom(image, ObeliskVisitBits.offset, 0, Count); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,11 +45,24 @@ public:
 };
 
 // The tavern state of every hero, a HeroTavernState byte by hero index
-// (at / put of the buffer).
+// (at / put of the buffer), and the two heroes one kingdom offers in its
+// taverns, which a tavern choice changes together with those states.
 class TavernStates : public FixedImage<HeroTavernState.count> {
 public:
+    // The states of the image, and no kingdom's tavern heroes.
     void load(const SaveImage& image);
+    // The states and kingdom k's TavernHero1 and TavernHero2 of the image.
+    void load(const SaveImage& image, std::size_t kingdom);
     void commitInto(SaveImage& image) const;
+
+    // The HeroId in tavern field 0 (TavernHero1) or 1 (TavernHero2) of the
+    // kingdom loaded; a RangeError when no kingdom's fields were loaded.
+    std::uint8_t offered(std::size_t field) const;
+    void offer(std::size_t field, std::uint8_t heroId);
+
+private:
+    std::optional<std::size_t> kingdom_;
+    std::array<std::uint8_t, 2> offered_{};
 };
 
 // Which kingdoms visited each obelisk: bit k set = kingdom k. Obelisks are

@@ -35,7 +35,7 @@ protected:
         info.Fill(SavePath);
         info.FillTeamsColors();
         form->heroPage().FillHeroBoxWithHeronames();
-        info.FindAllCastles();
+        form->castlePage().FindAllCastles();
         info.ReadDate();
     }
 

@@ -118,8 +118,8 @@ TEST_F(NoFileReset, AnEmptyArrayIsSkipped) {
 
 TEST_F(NoFileReset, UnchecksAndDisablesTheBoxesAndButtonsTaggedForIt) {
     start();
-    auto* tent = make<QRadioButton>(Kind::RadioButton, "TentRadioButton", "CastleBuildingsPage", 101);
-    auto* castle = make<QRadioButton>(Kind::RadioButton, "CastleRadioButton", "CastleBuildingsPage", 102);
+    auto* tent = make<QRadioButton>(Kind::RadioButton, "LaterRadio1", "CastleBuildingsPage", 101);
+    auto* castle = make<QRadioButton>(Kind::RadioButton, "LaterRadio2", "CastleBuildingsPage", 102);
     auto* tavern = make<QCheckBox>(Kind::CheckBox, "Building3", "CastleBuildingsPage", 199);
     auto* below = make<QCheckBox>(Kind::CheckBox, "Below", "CastleBuildingsPage", 100);
     auto* above = make<QCheckBox>(Kind::CheckBox, "Above", "CastleBuildingsPage", 200);
