@@ -2,11 +2,11 @@
 
 #include "editors/hero_page.h"
 #include "editors/picture_lists.h"
+#include "editors/switch_prompt.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
-#include "platform/prompter.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
@@ -155,29 +155,19 @@ void CastlePage::FindAllCastles() {
 
 void CastlePage::FindCastleButtonClick() {
     auto& box = control<QComboBox>("CastleNameBox");
-    if (state_.Modified.CastleChanged && !state_.SaveBlocked) {
-        switch (frame_.prompter().askYesNoCancel(fromUtf8(text(MsgSaveChanges, state_.LangIndex)))) {
-        case Answer::Cancel:
-            box.setCurrentIndex(PrevCastleIndex);
-            return;
-        case Answer::Yes:
-            // A save that failed keeps the castle shown with its edits.
-            if (!frame_.saveChanges()) {
-                box.setCurrentIndex(PrevCastleIndex);
-                return;
-            }
-            break;
-        case Answer::No:
-            state_.Modified.CastleChanged = false;
-            // Refilled also while other edits are pending, so that the list
-            // shows no name of the dropped edits.
-            PrevCastleIndex = box.currentIndex();
-            FindAllCastles();
-            box.setCurrentIndex(PrevCastleIndex);
-            if (!state_.Modified.any()) frame_.SetSaveButtonState(false);
-            break;
-        }
-    }
+    const auto keepShown = [&] { box.setCurrentIndex(PrevCastleIndex); };
+    const auto dropEdits = [&] {
+        state_.Modified.CastleChanged = false;
+        // Refilled also while other edits are pending, so that the list
+        // shows no name of the dropped edits.
+        PrevCastleIndex = box.currentIndex();
+        FindAllCastles();
+        box.setCurrentIndex(PrevCastleIndex);
+        if (!state_.Modified.any()) frame_.SetSaveButtonState(false);
+    };
+    if (state_.Modified.CastleChanged && !state_.SaveBlocked &&
+        !AskBeforeSwitching(frame_, fromUtf8(text(MsgSaveChanges, state_.LangIndex)), keepShown, dropEdits))
+        return;
 
     state_.EditsEnabled = false;
     const int item = box.currentIndex();

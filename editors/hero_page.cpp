@@ -1,12 +1,12 @@
 #include "editors/hero_page.h"
 
 #include "editors/picture_lists.h"
+#include "editors/switch_prompt.h"
 #include "platform/events.h"
 #include "platform/font_style.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
-#include "platform/prompter.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
@@ -218,29 +218,18 @@ void HeroPage::connectHandlers() {
 
 void HeroPage::FindHeroButtonClick() {
     auto& box = control<QComboBox>("HeroNameBox");
-    if (state_.Modified.HeroChanged && !state_.SaveBlocked) {
-        switch (frame_.prompter().askYesNoCancel(fromUtf8(text(MsgSaveHeroChanges, state_.LangIndex)))) {
-        case Answer::Cancel:
-            box.setCurrentIndex(PrevHeroIndex);
-            return;
-        case Answer::Yes:
-            // A save that failed keeps the hero shown with its edits.
-            if (!frame_.saveChanges()) {
-                box.setCurrentIndex(PrevHeroIndex);
-                return;
-            }
-            break;
-        case Answer::No: {
-            state_.Modified.HeroChanged = false;
-            // Refilled, so that the list shows no name of the dropped edits.
-            PrevHeroIndex = box.currentIndex();
-            FillHeroBoxWithHeronames();
-            box.setCurrentIndex(PrevHeroIndex);
-            if (!state_.Modified.any()) frame_.SetSaveButtonState(false);
-            break;
-        }
-        }
-    }
+    const auto keepShown = [&] { box.setCurrentIndex(PrevHeroIndex); };
+    const auto dropEdits = [&] {
+        state_.Modified.HeroChanged = false;
+        // Refilled, so that the list shows no name of the dropped edits.
+        PrevHeroIndex = box.currentIndex();
+        FillHeroBoxWithHeronames();
+        box.setCurrentIndex(PrevHeroIndex);
+        if (!state_.Modified.any()) frame_.SetSaveButtonState(false);
+    };
+    if (state_.Modified.HeroChanged && !state_.SaveBlocked &&
+        !AskBeforeSwitching(frame_, fromUtf8(text(MsgSaveHeroChanges, state_.LangIndex)), keepShown, dropEdits))
+        return;
 
     state_.EditsEnabled = false;
     const int item = box.currentIndex();

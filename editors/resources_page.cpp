@@ -1,9 +1,9 @@
 #include "editors/resources_page.h"
 
+#include "editors/switch_prompt.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
-#include "platform/prompter.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
@@ -103,27 +103,18 @@ QAbstractButton* ResourcesPage::kingdomButton(int tag) const {
 }
 
 void ResourcesPage::ResColorButtonClick(QObject* sender) {
-    if (state_.Modified.ResourcesChanged) {
-        const auto keepShown = [this] {
-            if (QAbstractButton* shown = kingdomButton(state_.ResColorTag)) shown->setChecked(true);
-        };
-        switch (frame_.prompter().askYesNoCancel(fromUtf8(text(MsgSaveResourceChanges, state_.LangIndex)))) {
-        case Answer::Cancel: keepShown(); return;
-        case Answer::Yes:
-            state_.ObeliskVisits.commitInto(state_.Game.image);
-            // A save that failed keeps the kingdom shown.
-            if (!frame_.saveChanges()) {
-                keepShown();
-                return;
-            }
-            break;
-        case Answer::No:
-            // Only the resource edits go: puzzle reveals stay pending with their own flag.
-            state_.Modified.ResourcesChanged = false;
-            if (!state_.Modified.any() && !state_.SaveBlocked) frame_.SetSaveButtonState(false);
-            break;
-        }
-    }
+    const auto keepShown = [this] {
+        if (QAbstractButton* shown = kingdomButton(state_.ResColorTag)) shown->setChecked(true);
+    };
+    const auto dropEdits = [this] {
+        // Only the resource edits go: puzzle reveals stay pending with their own flag.
+        state_.Modified.ResourcesChanged = false;
+        if (!state_.Modified.any() && !state_.SaveBlocked) frame_.SetSaveButtonState(false);
+    };
+    // Asked also while saving is blocked.
+    if (state_.Modified.ResourcesChanged &&
+        !AskBeforeSwitching(frame_, fromUtf8(text(MsgSaveResourceChanges, state_.LangIndex)), keepShown, dropEdits))
+        return;
     const int tag = tagOf(sender);
     state_.ResColorTag = tag;
     auto& puzzle = control<QWidget>("ViewPuzzle");

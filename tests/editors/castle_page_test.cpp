@@ -1,6 +1,6 @@
 // The castle page on the real main window: choosing a castle, what it shows
 // and the edits that go back into the castle, the tavern and the file.
-#include "tests/app/file_fixture.h"
+#include "tests/editors/page_fixture.h"
 
 #include "editors/castle_page.h"
 #include "platform/hints.h"
@@ -34,7 +34,7 @@ constexpr std::uint8_t RecordOf[] = {0, 1, 2, 5, 8, 9};
 
 constexpr std::uint8_t Sprite = 20, Ogre = 15, Ranger = 2;
 
-class CastlePageTest : public FileTest {
+class CastlePageTest : public PageTest {
 protected:
     void SetUp() override { openSave(castleSave()); }
 
@@ -46,26 +46,7 @@ protected:
     }
 
     void choose(Item item) { pick("CastleNameBox", item); }
-    // The user picks an item of a list.
-    void pick(const QString& list, int item) {
-        auto& box = form->components().get<QComboBox>(list);
-        box.setCurrentIndex(item);
-        emit box.activated(item);
-    }
-    void type(const char* spin, const QString& digits) {
-        auto& edit = control<SpinEdit>(spin);
-        edit.findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(&edit, digits);
-    }
-    void click(const char* picture) {
-        auto& target = control<QWidget>(picture);
-        const QPointF inside(2, 2);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &release);
-    }
     QAbstractButton& button(const char* name) { return control<QAbstractButton>(name); }
-    bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
     int item(const char* list) { return control<QComboBox>(list).currentIndex(); }
     CastleCopy& current() { return state.CurrentCastle; }
     std::uint32_t bits() { return current().get(castle::BuildingBits); }

@@ -3,7 +3,7 @@
 // The main window on a save of four heroes, with the hero page driven as a
 // user drives it.
 
-#include "tests/app/file_fixture.h"
+#include "tests/editors/page_fixture.h"
 
 #include "platform/hints.h"
 #include "platform/spin_edit.h"
@@ -40,7 +40,7 @@ inline SaveBuilder heroesSave(SaveFileKind kind = SaveFileKind::ExpansionSingle)
     return b;
 }
 
-class HeroPageTest : public FileTest {
+class HeroPageTest : public PageTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -60,29 +60,6 @@ protected:
         box.setCurrentIndex(item);
         emit box.activated(item);
     }
-    // The user picks an item of a list.
-    void pick(const QString& list, int item) {
-        auto& box = form->components().get<QComboBox>(list);
-        box.setCurrentIndex(item);
-        emit box.activated(item);
-    }
-    void type(const char* spin, const QString& digits) {
-        auto& edit = control<SpinEdit>(spin);
-        edit.findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(&edit, digits);
-    }
-    void click(const char* picture) {
-        auto& target = control<QWidget>(picture);
-        const QPointF inside(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &release);
-    }
-    int value(const char* spin) { return control<SpinEdit>(spin).value(); }
-    bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
     QComboBox& skill(int slot) { return form->components().get<QComboBox>(QString("Skill%1").arg(slot)); }
     QComboBox& level(int slot) { return form->components().get<QComboBox>(QString("Skill%1Level").arg(slot)); }
     // What a level list shows: its level, or the text standing in for none.

@@ -1,6 +1,6 @@
 // The resources page, the personality menu and the cheat-code box on the real
 // main window: what each kingdom shows, its prompt, and what reaches the file.
-#include "tests/app/file_fixture.h"
+#include "tests/editors/page_fixture.h"
 
 #include "platform/hints.h"
 #include "platform/popup_menu.h"
@@ -34,7 +34,7 @@ SaveBuilder kingdomsSave() {
     return b;
 }
 
-class ResourcesPageTest : public FileTest {
+class ResourcesPageTest : public PageTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -50,11 +50,6 @@ protected:
     }
     void showKingdom(std::size_t k) { kingdomButton(k).click(); }
     bool down(std::size_t k) { return kingdomButton(k).isChecked(); }
-    void type(const char* spin, const QString& digits) {
-        auto& edit = control<SpinEdit>(spin);
-        edit.findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(&edit, digits);
-    }
     QString shown(const char* label) { return control<QLabel>(label).text(); }
     int amount(const char* spin) { return control<SpinEdit>(spin).value(); }
     SaveImage savedImage() { return FileTest::savedImage(*file); }

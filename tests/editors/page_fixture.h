@@ -1,0 +1,46 @@
+#pragma once
+
+// The main window with a save open, and the page controls driven as a user
+// drives them.
+
+#include "tests/app/file_fixture.h"
+
+#include "platform/spin_edit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace z2 {
+
+class PageTest : public FileTest {
+protected:
+    // The user picks an item of a list.
+    void pick(const QString& list, int item) {
+        auto& box = form->components().get<QComboBox>(list);
+        box.setCurrentIndex(item);
+        emit box.activated(item);
+    }
+    // The user types `digits` over the whole text of a spin edit.
+    void type(const char* spin, const QString& digits) {
+        auto& edit = control<SpinEdit>(spin);
+        edit.findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(&edit, digits);
+    }
+    // A left click on a picture: pressed and released inside it.
+    void click(const char* picture) {
+        auto& target = control<QWidget>(picture);
+        const QPointF inside(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, target.mapToGlobal(inside), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &release);
+    }
+    int value(const char* spin) { return control<SpinEdit>(spin).value(); }
+    bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
+};
+
+}  // namespace z2
