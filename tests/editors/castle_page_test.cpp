@@ -32,7 +32,7 @@ using namespace fixtures;
 enum Item : int { Kiev, Dunmoor, Hollin, Ashvale, Mirewood, Gravenhold };
 constexpr std::uint8_t RecordOf[] = {0, 1, 2, 5, 8, 9};
 
-constexpr std::uint8_t Sprite = 20, Ogre = 15, Ranger = 2;
+constexpr std::uint8_t Sprite = 20, Ogre = 15;
 
 class CastlePageTest : public PageTest {
 protected:
