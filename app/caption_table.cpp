@@ -39,7 +39,7 @@ constexpr CaptionRow kCaptionRows[] = {
     {"Изменить Ultimate Artifact", "Change Ultimate Artifact", "ChangeUltimateArtifactMenu"},  // 30
     {"Переименовать Замок", "Rename Castle", "RenameCastle"},  // 31
     {"Выбрать Заклинание", "Select Spell", "PopUpSelectSpell"},  // 32
-    {"Сменить тип Замка", "Change Castle Type", "ChangeCastleType"},  // 33
+    {"Сменить тип Замка", "Change Castle Type", "ChangeCastleType"},  // 33: a castle command never offered; no control has this name
     {"Переименовать Героя", "Rename Hero", "RenameHero"},  // 34
     {"Изменить Ultimate Artifact", "Change Ultimate Artifact", "ChangeUltimateArtifactPopUpMenu"},  // 35
     {"Команды:", "Teams:", "ResourcesTeams"},  // 36

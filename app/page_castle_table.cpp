@@ -51,7 +51,13 @@ constexpr int garrisonTop(int slot) { return 20 + 150 * ((slot - 1) / 3); }
 
 constexpr ControlRow kCastlePage[] = {
     {"CastleName", Kind::Label, "CastleBuildingsPage", caption(8, 8, 54), 0, "Замок:"},
-    {"CastleNameBox", Kind::ComboBox, "CastleBuildingsPage", {64, 8, 200, 22}, 0, ""},
+    {"CastleNameBox", Kind::PictureComboBox, "CastleBuildingsPage", {64, 8, 200, 22}, 0, ""},
+    // The renaming editor, over the selector while it is open.
+    {"NewCastleName", Kind::Edit, "CastleBuildingsPage", {64, 8, 150, 22}, 0, ""},
+    {"NewCastleNameOKButton", Kind::SpeedButton, "CastleBuildingsPage", {218, 8, 22, 22}, 0, ""},
+    {"NewCastleNameCancelButton", Kind::SpeedButton, "CastleBuildingsPage", {242, 8, 22, 22}, 0, ""},
+    {"CastlePopupMenu", Kind::PopupMenu, "", {}, 0, ""},
+    {"RenameCastle", Kind::MenuItem, "CastlePopupMenu", {}, 0, "Переименовать Замок"},
     {"CastleGlyth", Kind::Image, "CastleBuildingsPage", {272, 8, 46, 22}, 0, ""},
 
     {"CommonStructures", Kind::GroupBox, "CastleBuildingsPage", {4, 38, 270, 138}, 0, "Общие постройки:"},
@@ -90,8 +96,9 @@ constexpr ControlRow kCastlePage[] = {
     {"HeroInCastle", Kind::GroupBox, "CastleBuildingsPage", {210, 340, 96, 94}, 0, "Занят Героем:"},
     {"HeroInCastleImage", Kind::Image, "HeroInCastle", {23, 30, 50, 46}, 0, ""},
     {"TavernaHeroes", Kind::GroupBox, "CastleBuildingsPage", {312, 340, 188, 94}, 0, "Герои в Таверне:"},
-    {"TavernaHeroComboBox1", Kind::ComboBox, "TavernaHeroes", {8, 24, 172, 24}, 0, ""},
-    {"TavernaHeroComboBox2", Kind::ComboBox, "TavernaHeroes", {8, 56, 172, 24}, 0, ""},
+    // Portraits of 50 x 46 at the item heights 47 and 46.
+    {"TavernaHeroComboBox1", Kind::PictureComboBox, "TavernaHeroes", {8, 28, 82, 51}, 0, ""},
+    {"TavernaHeroComboBox2", Kind::PictureComboBox, "TavernaHeroes", {98, 28, 82, 50}, 0, ""},
 
     Z2_GUILD_ROW(1), Z2_SPELL(1, 1), Z2_SPELL(1, 2), Z2_SPELL(1, 3), Z2_SPELL(1, 4),
     Z2_GUILD_ROW(2), Z2_SPELL(2, 1), Z2_SPELL(2, 2), Z2_SPELL(2, 3), Z2_SPELL(2, 4),

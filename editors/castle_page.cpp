@@ -7,6 +7,7 @@
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
+#include "platform/popup_menu.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
@@ -14,6 +15,8 @@
 #include "savegame/castle/dwellings.h"
 #include "savegame/castle/guest_hero.h"
 #include "savegame/castle/mage_guild.h"
+#include "savegame/editing/new_name.h"
+#include "savegame/info/selector_looks.h"
 #include "savegame/info/selectors.h"
 #include "savegame/records.h"
 #include "savegame/tables/messages.h"
@@ -22,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -33,6 +37,9 @@ constexpr int GarrisonSlotCount = 5;
 constexpr int MonsterItemHeight = 95;
 constexpr int SpellItemHeight = 52;
 constexpr int TavernListRows = 5;
+constexpr int TavernItemHeight[] = {47, 46};
+constexpr int CastleItemHeight = 18;
+constexpr int CastleListRows = 8;
 constexpr std::uint8_t NoGuest = 0xFF;
 
 QString garrisonList(int slot) { return QString("GarrisonMonster%1Type").arg(slot); }
@@ -50,7 +57,13 @@ void designCount(SpinEdit& count, int min) {
 }  // namespace
 
 CastlePage::CastlePage(EditorState& state, ComponentRegistry& controls, PageFrame& frame, HeroPage& heroPage)
-    : state_(state), controls_(controls), frame_(frame), heroPage_(heroPage) {
+    : state_(state),
+      controls_(controls),
+      frame_(frame),
+      heroPage_(heroPage),
+      rename_(controls, frame,
+              {"RenameCastle", "NewCastleName", "NewCastleNameOKButton", "NewCastleNameCancelButton", "CastleNameBox"},
+              {state_.CurrentCastle, castle::CastleNameText, CastleNameLength, state_.Modified.CastleChanged}) {
     for (const Component& c : controls_.components()) {
         const int tag = tagOf(c.object);
         if ((c.kind == Kind::CheckBox || c.kind == Kind::RadioButton) && tag >= FirstBuildingTag && tag <= NoGuildTag)
@@ -67,8 +80,8 @@ QAbstractButton& CastlePage::building(int tag) const {
     return *byTag_[static_cast<std::size_t>(tag - FirstBuildingTag)];
 }
 
-QComboBox& CastlePage::tavernList(int list) const {
-    return control<QComboBox>(QString("TavernaHeroComboBox%1").arg(list));
+PictureComboBox& CastlePage::tavernList(int list) const {
+    return control<PictureComboBox>(QString("TavernaHeroComboBox%1").arg(list));
 }
 
 QComboBox& CastlePage::spellSlot(int level, int slot) const {
@@ -76,12 +89,12 @@ QComboBox& CastlePage::spellSlot(int level, int slot) const {
 }
 
 void CastlePage::designControls() {
-    for (const char* name : {"CastleName", "CastleNameBox"}) {
-        QWidget& bold = control<QWidget>(name);
-        QFont font = bold.font();
-        font.setBold(true);
-        bold.setFont(font);
-    }
+    QWidget& caption = control<QWidget>("CastleName");
+    QFont bold = caption.font();
+    bold.setBold(true);
+    caption.setFont(bold);
+    designSelector(control<PictureComboBox>("CastleNameBox"), CastleItemHeight, CastleListRows,
+                   [this](ItemCanvas& canvas) { CastleNameBoxDrawItem(canvas); });
     for (QAbstractButton* button : byTag_) button->setEnabled(false);
     for (const char* name : {"HeroInCastle", "TavernaHeroes", "CaptainSpreadFormation", "CaptainGroupedFormation"})
         control<QWidget>(name).hide();
@@ -89,8 +102,10 @@ void CastlePage::designControls() {
     guest.setScaledContents(true);
     setShowHint(guest, true);
     for (int list = 1; list <= 2; ++list) {
-        tavernList(list).setMaxVisibleItems(TavernListRows);
-        setShowHint(tavernList(list), true);
+        PictureComboBox& tavern = tavernList(list);
+        designSelector(tavern, TavernItemHeight[list - 1], TavernListRows,
+                       [this, &tavern](ItemCanvas& canvas) { TavernaHeroDraw(tavern, canvas); });
+        setShowHint(tavern, true);
     }
 
     for (int level = 1; level <= GuildLevelCount; ++level) {
@@ -102,7 +117,9 @@ void CastlePage::designControls() {
     }
     const ImageList& monsters = imageList("MonstersImageList");
     for (int slot = 1; slot <= GarrisonSlotCount; ++slot) {
-        designPictureList(control<PictureComboBox>(garrisonList(slot)), monsters, MonsterItemHeight);
+        auto& garrison = control<PictureComboBox>(garrisonList(slot));
+        designPictureList(garrison, monsters, MonsterItemHeight);
+        ignoreTypedCharacters(garrison);
         designCount(control<SpinEdit>(garrisonCount(slot)), 1);
     }
     for (int slot = 1; slot <= RecruitSlotCount; ++slot) {
@@ -153,6 +170,17 @@ void CastlePage::FindAllCastles() {
     box.setCurrentIndex(-1);
 }
 
+void CastlePage::CastleNameBoxDrawItem(ItemCanvas& canvas) const {
+    const SelectorItemLook look =
+        CastleItemLook(state_.Game.image, state_.CastleBoxIndex, static_cast<std::size_t>(canvas.index));
+    const ImageList& flags = imageList("PlayerColorsImageList");
+    const QPoint item = canvas.rect.topLeft();
+    if (look.flag) canvas.drawPicture(flags.picture(*look.flag), item);
+    canvas.drawText(item + QPoint(flags.cellSize().width() + 4, 0),
+                    control<QComboBox>("CastleNameBox").itemText(canvas.index));
+    if (!look.fault.empty()) throw RangeError(look.fault);
+}
+
 void CastlePage::FindCastleButtonClick() {
     auto& box = control<QComboBox>("CastleNameBox");
     const auto keepShown = [&] { box.setCurrentIndex(PrevCastleIndex); };
@@ -176,7 +204,8 @@ void CastlePage::FindCastleButtonClick() {
     state_.CurrentCastle.load(state_.Game.image, state_.CastleBoxIndex.record(static_cast<std::size_t>(item)));
     const CastleCopy& castle = state_.CurrentCastle;
     control<QLabel>("CastleGlyth").setPixmap(QPixmap());
-    // The renaming menu of the glyph and the selector comes with renaming.
+    for (const char* name : {"CastleGlyth", "CastleNameBox"})
+        setPopupMenu(control<QWidget>(name), &control<QMenu>("CastlePopupMenu"));
 
     auto& taverns = control<QWidget>("TavernaHeroes");
     if (castle.get(castle::OwnerKingdom) == NoKingdom) {
@@ -331,6 +360,7 @@ void CastlePage::Reset() {
     for (const char* name : {"TavernaHeroes", "HeroInCastle", "CaptainSpreadFormation", "CaptainGroupedFormation"})
         control<QWidget>(name).hide();
     control<QLabel>("CastleGlyth").setPixmap(QPixmap());
+    for (const char* name : {"CastleGlyth", "CastleNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
 }
 
 void CastlePage::ResetOnClose() { showForbiddenMark(false); }

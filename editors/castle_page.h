@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/page_frame.h"
+#include "editors/rename_editor.h"
 #include "platform/component_registry.h"
 #include "savegame/editing/editor_state.h"
 
@@ -15,7 +16,9 @@ class QComboBox;
 namespace z2 {
 
 class HeroPage;
+class PictureComboBox;
 class SpinEdit;
+struct ItemCanvas;
 
 // The castle page: the castle selector and the three sub-tabs of the castle
 // shown (buildings with the tavern heroes, mage guild spells, troops), which
@@ -31,6 +34,9 @@ public:
     // Loads the castle chosen in CastleNameBox into CurrentCastle and shows
     // it, first asking about unsaved edits of the castle shown.
     void FindCastleButtonClick();
+    // Paints item `canvas.index` of CastleNameBox: the flag of the castle's
+    // kingdom and its name.
+    void CastleNameBoxDrawItem(ItemCanvas& canvas) const;
     // Leads from the visiting hero's picture to that hero on the hero page.
     void TavernaHeroImageClick();
 
@@ -42,6 +48,9 @@ public:
     void FillTavernaHeroesBoxNames();
     // list 1 or 2, the item the user chose.
     void TavernaHeroComboBoxSelect(int list, int item);
+    // Paints an item of a tavern list, the hero's portrait, and gives the
+    // list the hint describing that hero.
+    void TavernaHeroDraw(PictureComboBox& list, ItemCanvas& canvas) const;
 
     // A building control (Tags 101..126) changed its checked state.
     void BuildingClick(int tag);
@@ -77,13 +86,14 @@ private:
         return controls_.get<T>(name);
     }
     QAbstractButton& building(int tag) const;
-    QComboBox& tavernList(int list) const;
+    PictureComboBox& tavernList(int list) const;
     QComboBox& spellSlot(int level, int slot) const;
 
     EditorState& state_;
     ComponentRegistry& controls_;
     PageFrame& frame_;
     HeroPage& heroPage_;
+    RenameEditor rename_;
     // The building boxes and guild level buttons by Tag - 101.
     std::array<QAbstractButton*, 32> byTag_{};
     int PrevCastleIndex = 0;  // the item of CastleNameBox whose castle was loaded last

@@ -1,10 +1,14 @@
 // The castle page's tavern heroes: the two heroes the castle's kingdom offers.
 #include "editors/castle_page.h"
 
+#include "platform/hints.h"
+#include "platform/image_list.h"
+#include "platform/picture_combo_box.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
 #include "savegame/castle/tavern.h"
 #include "savegame/info/field_text.h"
+#include "savegame/info/selector_looks.h"
 
 #include <QComboBox>
 
@@ -22,7 +26,7 @@ void CastlePage::FillTavernaHeroesBoxNames() {
     for (int list = 1; list <= 2; ++list) {
         QComboBox& box = tavernList(list);
         box.clear();
-        // Plain names stand in for the portraits the lists are to draw.
+        // The lists show portraits; the names are there for screen readers.
         for (std::uint8_t hero : listing.heroes) box.addItem(fromUtf8(Decode1251Text(HeroName(image, hero))));
         box.setCurrentIndex(TavernPrevHero[static_cast<std::size_t>(list - 1)].value_or(-1));
     }
@@ -45,6 +49,15 @@ void CastlePage::TavernaHeroComboBoxSelect(int list, int item) {
     ChooseTavernHero(state_.TavernWork, field, hero, state_.Game.image.get(Heroes.at(hero) + hero::HeroId));
     TavernPrevHero[field] = landed;
     castleChanged();
+}
+
+void CastlePage::TavernaHeroDraw(PictureComboBox& list, ItemCanvas& canvas) const {
+    const SelectorItemLook look = TavernItemLook(state_.Game.image, state_.TavernBoxIndex,
+                                                 static_cast<std::size_t>(canvas.index), Decode1251Text);
+    if (look.portrait) canvas.drawPicture(imageList("HeroesImageList").picture(*look.portrait), canvas.rect.topLeft());
+    // The list describes the hero painted last: the chosen one once it is closed.
+    if (look.hint) setHint(list, fromUtf8(*look.hint));
+    if (!look.fault.empty()) throw RangeError(look.fault);
 }
 
 }  // namespace z2

@@ -79,6 +79,7 @@ void HeroArtifacts::designControls() {
     for (int slot = 1; slot <= ArtifactSlotCount; ++slot) {
         PictureComboBox& list = artSlot(slot);
         designPictureList(list, imageList("ArtifactsImageList"), ArtifactItemHeight);
+        ignoreTypedCharacters(list);
         list.setCurrentIndex(BlankItem);
     }
     auto& garbPortal = control<QCheckBox>("TownPortalSpellEx");

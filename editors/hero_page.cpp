@@ -7,14 +7,17 @@
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_combo_box.h"
+#include "platform/popup_menu.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
+#include "savegame/editing/new_name.h"
 #include "savegame/hero/army_warning.h"
 #include "savegame/hero/formation.h"
 #include "savegame/hero/hero_values.h"
 #include "savegame/hero/levels.h"
 #include "savegame/hero/skills.h"
+#include "savegame/info/selector_looks.h"
 #include "savegame/layout.h"
 #include "savegame/records.h"
 #include "savegame/tables/messages.h"
@@ -25,6 +28,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 
 #include <variant>
 
@@ -36,6 +40,9 @@ constexpr int ArmySlotCount = 5;
 constexpr int MonsterItemHeight = 95;
 constexpr int SkillItemHeight = 65;
 constexpr int DirectionCount = 8;
+constexpr int HeroItemHeight = 46;
+constexpr int HeroListRows = 5;
+constexpr int HeroNameTop = 15;  // the name's offset in its item
 
 const QColor WarningFont{255, 0, 0};
 const QColor ValueFont{0, 0, 128};    // level and experience
@@ -109,7 +116,12 @@ std::string thousandsSeparator() { return QLocale().groupSeparator().toStdString
 }  // namespace
 
 HeroPage::HeroPage(EditorState& state, ComponentRegistry& controls, PageFrame& frame)
-    : state_(state), controls_(controls), frame_(frame), artifacts_(state, controls, frame) {
+    : state_(state),
+      controls_(controls),
+      frame_(frame),
+      artifacts_(state, controls, frame),
+      rename_(controls, frame, {"RenameHero", "NewHeroName", "NewHeroNameOKButton", "NewHeroNameCancelButton", "HeroNameBox"},
+              {state_.CurrentHero, hero::HeroNameText, HeroNameLength, state_.Modified.HeroChanged}) {
     designControls();
     connectHandlers();
 }
@@ -119,6 +131,9 @@ QComboBox& HeroPage::skillList(int slot) const { return control<QComboBox>(slotN
 QComboBox& HeroPage::skillLevel(int slot) const { return control<QComboBox>(slotName("Skill", slot, "Level")); }
 
 void HeroPage::designControls() {
+    auto& heroes = control<PictureComboBox>("HeroNameBox");
+    designSelector(heroes, HeroItemHeight, HeroListRows, [this](ItemCanvas& canvas) { HeroNameBoxDrawItem(canvas); });
+
     for (const Characteristic& c : Characteristics) {
         auto& spin = control<SpinEdit>(c.control);
         spin.setMinValue(c.min);
@@ -129,6 +144,7 @@ void HeroPage::designControls() {
         spin.setEnabled(false);
     }
     control<QComboBox>("Direction").setEnabled(false);
+    ignoreTypedCharacters(control<QComboBox>("Direction"));
 
     for (const char* name : {"HeroesLvl", "Expirience"}) setFontStyle(control<QWidget>(name), ValueFont, true);
     control<QWidget>("HeroesLvl").hide();
@@ -161,8 +177,9 @@ void HeroPage::designControls() {
 
     for (int slot = 1; slot <= ArmySlotCount; ++slot) {
         setFontStyle(control<QWidget>(slotName("Army", slot)), SlotCaptionFont, true);
-        designPictureList(control<PictureComboBox>(slotName("HeroMonsterSlot", slot)), imageList("MonstersImageList"),
-                          MonsterItemHeight);
+        auto& army = control<PictureComboBox>(slotName("HeroMonsterSlot", slot));
+        designPictureList(army, imageList("MonstersImageList"), MonsterItemHeight);
+        ignoreTypedCharacters(army);
         auto& count = control<SpinEdit>(slotName("HeroMonsterSlot", slot, "Qty"));
         count.setMinValue(1);
         count.setMaxValue(65535);
@@ -178,7 +195,9 @@ void HeroPage::designControls() {
         designPictureList(skill, imageList("SkillsImageList"), SkillItemHeight);
         skill.setCurrentIndex(0);
         skill.setEnabled(slot == 1);
+        ignoreTypedCharacters(skill);
         auto& level = skillLevel(slot);
+        ignoreTypedCharacters(level);
         level.addItems(SkillLevelItems);
         showNoLevel(level, NoSkillLevel);
         level.setEnabled(slot == 1);
@@ -243,7 +262,8 @@ void HeroPage::FindHeroButtonClick() {
     portrait.setPixmap(imageList("HeroTypeList").picture(race));
     setHint(portrait, fromUtf8(entry(RaceNames, race)));
     setShowHint(portrait, true);
-    // The renaming menu of the portrait and the selector comes with renaming.
+    for (const char* name : {"HeroImage", "HeroNameBox"})
+        setPopupMenu(control<QWidget>(name), &control<QMenu>("HeroPopUpMenu"));
 
     control<QWidget>("HeroesLvl").show();
     control<QWidget>("Expirience").setEnabled(true);
@@ -255,6 +275,22 @@ void HeroPage::FindHeroButtonClick() {
 
     FillHeroForm();
     state_.EditsEnabled = true;
+}
+
+void HeroPage::HeroNameBoxDrawItem(ItemCanvas& canvas) const {
+    const SelectorItemLook look =
+        HeroItemLook(state_.Game.image, state_.HeroBoxIndex, static_cast<std::size_t>(canvas.index));
+    const ImageList& flags = imageList("PlayerColorsImageList");
+    const ImageList& portraits = imageList("HeroesImageList");
+    const QSize flag = flags.cellSize();
+    const QSize portrait = portraits.cellSize();
+    const QPoint item = canvas.rect.topLeft();
+    if (look.flag)
+        canvas.drawPicture(flags.picture(*look.flag), item + QPoint(0, portrait.height() / 2 - flag.height() / 2));
+    if (look.portrait) canvas.drawPicture(portraits.picture(*look.portrait), item + QPoint(flag.width() + 2, 0));
+    canvas.drawText(item + QPoint(portrait.width() + flag.width() + 4, HeroNameTop),
+                    control<QComboBox>("HeroNameBox").itemText(canvas.index));
+    if (!look.fault.empty()) throw RangeError(look.fault);
 }
 
 void HeroPage::showHeroMarks(std::size_t hero) {
@@ -530,6 +566,7 @@ void HeroPage::Reset() {
     auto& box = control<QComboBox>("HeroNameBox");
     box.clear();
     box.setCurrentIndex(-1);
+    for (const char* name : {"HeroImage", "HeroNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
     control<QWidget>("HeroesLvl").hide();
     auto& experience = control<QLabel>("Expirience");
     experience.setEnabled(false);

@@ -3,6 +3,7 @@
 #include "editors/formation_pictures.h"
 #include "editors/hero_artifacts.h"
 #include "editors/page_frame.h"
+#include "editors/rename_editor.h"
 #include "platform/component_registry.h"
 #include "savegame/editing/control_values.h"
 #include "savegame/editing/editor_state.h"
@@ -17,6 +18,7 @@ class QWidget;
 namespace z2 {
 
 class SpinEdit;
+struct ItemCanvas;
 
 // The hero page: the hero selector and the sub-tabs of the hero shown, which
 // the page fills from CurrentHero and whose edits go back into it. The date
@@ -48,6 +50,10 @@ public:
     std::uint8_t FindSkill(int slot);
     void SkillLevelChange();
 
+    // Paints item `canvas.index` of HeroNameBox: the flag of the hero's
+    // kingdom, his portrait and his name.
+    void HeroNameBoxDrawItem(ItemCanvas& canvas) const;
+
     // The skill lists and the spell book as a save reads them.
     HeroControls ControlValues() const;
     HeroArtifacts& artifacts() { return artifacts_; }
@@ -74,6 +80,7 @@ private:
     ComponentRegistry& controls_;
     PageFrame& frame_;
     HeroArtifacts artifacts_;
+    RenameEditor rename_;
     int PrevHeroIndex = 0;  // the item of HeroNameBox whose hero was loaded last
 };
 

@@ -2,7 +2,9 @@
 
 #include "savegame/errors.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -15,24 +17,37 @@ QTabWidget& checkedOwner(QTabWidget& pages, QWidget& page) {
     return pages;
 }
 
-// Runs a guarded handler for the events of one widget that `matches` picks.
+// Runs a guarded handler for the events of one widget that `matches` picks;
+// a consumed event goes no further.
 class EventHandler : public QObject {
 public:
-    EventHandler(QWidget& watched, std::function<bool(QEvent&)> matches, std::function<void()> handler)
-        : QObject(&watched), matches_(std::move(matches)), handler_(std::move(handler)) {
+    enum class Then { PassOn, Consume };
+
+    EventHandler(QWidget& watched, std::function<bool(QEvent&)> matches, std::function<void()> handler,
+                 Then then = Then::PassOn)
+        : QObject(&watched), matches_(std::move(matches)), handler_(std::move(handler)), then_(then) {
         watched.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (matches_(*event)) guarded(handler_);
-        return false;
+        if (!matches_(*event)) return false;
+        if (handler_) guarded(handler_);
+        return then_ == Then::Consume;
     }
 
 private:
     std::function<bool(QEvent&)> matches_;
     std::function<void()> handler_;
+    Then then_;
 };
+
+bool isTypedCharacter(QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const QString typed = static_cast<QKeyEvent&>(event).text();
+    // A blank opens the list, as it does in every list of the desktop.
+    return !typed.isEmpty() && typed.front().isPrint() && typed != " ";
+}
 
 }  // namespace
 
@@ -54,6 +69,31 @@ void onMouseMove(QWidget& control, std::function<void()> handler) {
         part->setMouseTracking(true);
         new EventHandler(*part, [](QEvent& event) { return event.type() == QEvent::MouseMove; }, handler);
     }
+}
+
+void onKeyPress(QWidget& control, Qt::Key key, std::function<void()> handler) {
+    new EventHandler(
+        control,
+        [key](QEvent& event) {
+            return event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == key;
+        },
+        std::move(handler), EventHandler::Then::Consume);
+}
+
+void onFocusLost(QWidget& control, std::function<void()> handler) {
+    new EventHandler(
+        control,
+        [](QEvent& event) {
+            if (event.type() != QEvent::FocusOut) return false;
+            const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+            return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        },
+        std::move(handler));
+}
+
+void ignoreTypedCharacters(QComboBox& list) {
+    new EventHandler(list, isTypedCharacter, nullptr, EventHandler::Then::Consume);
+    new EventHandler(*list.view(), isTypedCharacter, nullptr, EventHandler::Then::Consume);
 }
 
 void showTab(QTabWidget& pages, QWidget& page) {

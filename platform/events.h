@@ -59,6 +59,18 @@ void onPictureClick(QWidget& picture, std::function<void()> handler);
 // Runs on every move of the mouse over the control or any part of it.
 void onMouseMove(QWidget& control, std::function<void()> handler);
 
+// Runs when `key` is pressed while the control has the focus; the key goes
+// no further.
+void onKeyPress(QWidget& control, Qt::Key key, std::function<void()> handler);
+
+// Runs when the focus leaves the control for another control of the program.
+// Another window taking the focus, or a menu opening, leaves it where it is.
+void onFocusLost(QWidget& control, std::function<void()> handler);
+
+// Typed characters do nothing in the list, closed or open, so that typing a
+// letter cannot choose an item; the arrow, page and editing keys still work.
+void ignoreTypedCharacters(QComboBox& list);
+
 void showTab(QTabWidget& pages, QWidget& page);
 // Hides or shows a tab; hiding the current tab moves to another without a handler.
 void setTabShown(QTabWidget& pages, QWidget& page, bool shown);
