@@ -2,7 +2,7 @@
 
 #include "savegame/editing/editor_state.h"
 #include "app/info_page.h"
-#include "app/run_time_controls.h"
+#include "platform/run_time_controls.h"
 #include "app/save_prompt.h"
 #include "editors/castle_page.h"
 #include "editors/hero_page.h"

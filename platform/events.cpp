@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QSignalBlocker>
 
 namespace z2 {
@@ -34,6 +35,29 @@ private:
     std::function<void()> handler_;
 };
 
+// Counts the wheel's turning in steps of 120 eighths of a degree, the size of
+// one notch, keeping what is left over for the next event.
+class WheelSteps : public QObject {
+public:
+    WheelSteps(QScrollArea& box, std::function<void(bool)> handler) : QObject(&box), handler_(std::move(handler)) {
+        box.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        turned_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        for (; turned_ >= Notch; turned_ -= Notch) guarded([this] { handler_(false); });
+        for (; turned_ <= -Notch; turned_ += Notch) guarded([this] { handler_(true); });
+        return true;
+    }
+
+private:
+    static constexpr int Notch = 120;
+    std::function<void(bool)> handler_;
+    int turned_ = 0;
+};
+
 }  // namespace
 
 void onPictureClick(QWidget& picture, std::function<void()> handler) {
@@ -55,6 +79,8 @@ void onMouseMove(QWidget& control, std::function<void()> handler) {
         new EventHandler(*part, [](QEvent& event) { return event.type() == QEvent::MouseMove; }, handler);
     }
 }
+
+void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler) { new WheelSteps(box, std::move(handler)); }
 
 void showTab(QTabWidget& pages, QWidget& page) {
     const QSignalBlocker quiet(checkedOwner(pages, page));

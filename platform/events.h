@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <functional>
@@ -58,6 +59,12 @@ void onPictureClick(QWidget& picture, std::function<void()> handler);
 
 // Runs on every move of the mouse over the control or any part of it.
 void onMouseMove(QWidget& control, std::function<void()> handler);
+
+// A scroll box's wheel handler runs once per wheel step (a notch, or as much
+// turning of a finer wheel), `down` when the wheel turns toward the user; a
+// control in the box that leaves the wheel unused passes it on to the box.
+// The box does not scroll on its own as well: its handler moves it.
+void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler);
 
 void showTab(QTabWidget& pages, QWidget& page);
 // Hides or shows a tab; hiding the current tab moves to another without a handler.
