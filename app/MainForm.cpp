@@ -64,6 +64,7 @@ void TForm1::buildWindow() {
     resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
     personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
     castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
+    mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -12,6 +12,7 @@
 #include "platform/component_registry.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
+#include "world/map_reveal.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,6 +54,7 @@ public:
     HeroPage& heroPage() { return *heroPage_; }
     ResourcesPage& resourcesPage() { return *resourcesPage_; }
     CastlePage& castlePage() { return *castlePage_; }
+    MapReveal& mapReveal() { return *mapReveal_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<ResourcesPage> resourcesPage_;
     std::unique_ptr<PersonalityAndCheat> personalityAndCheat_;
     std::unique_ptr<CastlePage> castlePage_;
+    std::unique_ptr<MapReveal> mapReveal_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;
