@@ -12,6 +12,7 @@
 #include "platform/component_registry.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
+#include "world/barriers_page.h"
 #include "world/map_reveal.h"
 
 #include <QByteArray>
@@ -55,6 +56,7 @@ public:
     ResourcesPage& resourcesPage() { return *resourcesPage_; }
     CastlePage& castlePage() { return *castlePage_; }
     MapReveal& mapReveal() { return *mapReveal_; }
+    BarriersPage& barriersPage() { return *barriersPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<PersonalityAndCheat> personalityAndCheat_;
     std::unique_ptr<CastlePage> castlePage_;
     std::unique_ptr<MapReveal> mapReveal_;
+    std::unique_ptr<BarriersPage> barriersPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

@@ -113,7 +113,8 @@ void TForm1::ReadZorvak2File() {
     heroPage_->FillHeroBoxWithHeronames();
     castlePage_->FindAllCastles();
     infoPage_->ReadDate();
-    // The barriers page and the sphinx page fill themselves here once they exist.
+    barriersPage_->FindBarrierPasswords();
+    // The sphinx page fills itself here once it exists.
 
     control<QAction>("MapMenu").setEnabled(true);
     enableWithHint(control<QWidget>("MapViewButton"), true);
