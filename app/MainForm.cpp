@@ -66,6 +66,7 @@ void TForm1::buildWindow() {
     castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
     mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
     barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
+    sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

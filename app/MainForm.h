@@ -14,6 +14,7 @@
 #include "platform/prompter.h"
 #include "world/barriers_page.h"
 #include "world/map_reveal.h"
+#include "world/sphinx_page.h"
 
 #include <QByteArray>
 #include <QList>
@@ -57,6 +58,7 @@ public:
     CastlePage& castlePage() { return *castlePage_; }
     MapReveal& mapReveal() { return *mapReveal_; }
     BarriersPage& barriersPage() { return *barriersPage_; }
+    SphinxPage& sphinxPage() { return *sphinxPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<CastlePage> castlePage_;
     std::unique_ptr<MapReveal> mapReveal_;
     std::unique_ptr<BarriersPage> barriersPage_;
+    std::unique_ptr<SphinxPage> sphinxPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

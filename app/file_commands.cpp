@@ -114,7 +114,7 @@ void TForm1::ReadZorvak2File() {
     castlePage_->FindAllCastles();
     infoPage_->ReadDate();
     barriersPage_->FindBarrierPasswords();
-    // The sphinx page fills itself here once it exists.
+    sphinxPage_->FindSphinxRiddles();
 
     control<QAction>("MapMenu").setEnabled(true);
     enableWithHint(control<QWidget>("MapViewButton"), true);

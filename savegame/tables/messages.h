@@ -50,6 +50,8 @@ inline constexpr TwoLanguageTable<1> TxtEntireMapFor{"Вся карта для "
 inline constexpr TwoLanguageTable<1> TxtEntireWaterFor{"Вся водная поверхность для ", "The entire water surface for "};
 inline constexpr TwoLanguageTable<1> TxtPuzzleFor{"Вся Карта-Загадка для ", "The Puzzle for "};
 inline constexpr TwoLanguageTable<1> TxtIsVisible{" открыта", " is visible"};
+// In place of the riddle of a sphinx that has been answered.
+inline constexpr TwoLanguageTable<1> TxtAbandoned{"Уже посещен", "Abandoned"};
 
 // Victory text by WinCondition 0..5; entry 6 follows one when the standard
 // victory counts too.

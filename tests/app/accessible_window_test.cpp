@@ -34,11 +34,11 @@ bool reachable(QAccessibleInterface& node) {
     return !node.state().invisible || node.role() == QAccessible::PopupMenu;
 }
 
-// Controls that only hold others, or only frame them, and are no stop of their own.
+// Controls that only hold others, frame them or scroll them, and are no stop of their own.
 bool isContainer(QAccessible::Role role) {
     const QAccessible::Role containers[] = {QAccessible::Window,      QAccessible::Client,      QAccessible::Pane,
                                             QAccessible::LayeredPane, QAccessible::PageTabList, QAccessible::MenuBar,
-                                            QAccessible::PopupMenu,   QAccessible::Border};
+                                            QAccessible::PopupMenu,   QAccessible::Border,      QAccessible::ScrollBar};
     return std::find(std::begin(containers), std::end(containers), role) != std::end(containers);
 }
 

@@ -13,7 +13,7 @@ namespace z2 {
 
 // The main window with a save read into it as the reader does: the window
 // reset, then the Info page, the kingdoms' controls, the selectors, the date
-// and the barriers.
+// and the map pages.
 class InfoPageTest : public FormTest {
 protected:
     static constexpr const char* SavePath = "/saves/islands.gx1";
@@ -39,6 +39,7 @@ protected:
         form->castlePage().FindAllCastles();
         info.ReadDate();
         form->barriersPage().FindBarrierPasswords();
+        form->sphinxPage().FindSphinxRiddles();
     }
 
     QString field(const char* name) { return control<QLineEdit>(name).text(); }
