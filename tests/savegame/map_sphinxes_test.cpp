@@ -31,7 +31,7 @@ TEST(SphinxScan, FindsEverySphinxInTileOrderWithItsRecord) {
     EXPECT_EQ(echo.rewardArtifact(), 5);
     EXPECT_EQ(echo.rewardAmount(0), 10);
     EXPECT_EQ(echo.rewardAmount(1), 0);
-    EXPECT_EQ(echo.rewardAmount(6), 5000);
+    EXPECT_EQ(echo.rewardAmount(6), 25000);
     EXPECT_EQ(echo.answers(), (std::vector<std::string>{"echo", "shadow", "silence"}));
     EXPECT_EQ(echo.riddle(), "I speak without a mouth and hear without ears.");
 

@@ -47,6 +47,9 @@ protected:
         }
         return rewards;
     }
+    static bool fits(const QLabel& shown) {
+        return shown.fontMetrics().horizontalAdvance(shown.text()) <= shown.contentsRect().width();
+    }
     void wheel(QWidget& over, int angle) {
         QWheelEvent event(QPointF(5, 5), over.mapToGlobal(QPointF(5, 5)), {}, {0, angle}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -71,8 +74,10 @@ TEST_F(SphinxPage, AnAnsweredSphinxShowsItsPlaceAndAbandonedOnly) {
     EXPECT_EQ(rt.SphinxRiddleMemos[1]->objectName(), "ShpinxRiddleText1");
     EXPECT_EQ(rt.SphinxAnswerMemos[1]->objectName(), "ShpinxRiddleAnswersText1");
 
+    EXPECT_TRUE(fits(abandoned));
     toRussian();
     EXPECT_EQ(abandoned.text(), "Уже посещен");
+    EXPECT_TRUE(fits(abandoned)) << "in both languages";
 }
 
 TEST_F(SphinxPage, AWaitingSphinxShowsRiddleAnswersAndRewardInItsColumns) {
@@ -91,8 +96,9 @@ TEST_F(SphinxPage, AWaitingSphinxShowsRiddleAnswersAndRewardInItsColumns) {
     EXPECT_EQ(artifact.geometry(), QRect(329, RowTop(1) + 5, 26, 28));
     EXPECT_EQ(hint(artifact), fromUtf8(text(ArtifactHints, 1, 5)));
     EXPECT_TRUE(showsHint(artifact));
-    const std::vector<std::pair<QPoint, QString>> wood_gold{{{371, RowTop(1)}, "10"}, {{413, RowTop(1)}, "5000"}};
+    const std::vector<std::pair<QPoint, QString>> wood_gold{{{371, RowTop(1)}, "10"}, {{413, RowTop(1)}, "25000"}};
     EXPECT_EQ(rewardsOfRow(1), wood_gold);
+    for (const QLabel* shown : form->runTime().SphinxLabels) EXPECT_TRUE(fits(*shown)) << shown->text().toStdString();
 
     toRussian();
     EXPECT_EQ(hint(artifact), fromUtf8(text(ArtifactHints, 0, 5)));
