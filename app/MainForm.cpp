@@ -57,13 +57,16 @@ void TForm1::buildWindow() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (auto rows : {FrameRows, InfoPageRows, HeroPageRows, ArtifactPageRows, SpellPageRows, ResourcesPageRows,
-                      CastlePageRows, SphinxPageRows, StatisticsPageRows})
+                      CastlePageRows, BarriersPageRows, SphinxPageRows, StatisticsPageRows})
         buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
     heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
     resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
     personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
     castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
+    mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
+    barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
+    sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -2,7 +2,7 @@
 
 #include "savegame/editing/editor_state.h"
 #include "app/info_page.h"
-#include "app/run_time_controls.h"
+#include "platform/run_time_controls.h"
 #include "app/save_prompt.h"
 #include "editors/castle_page.h"
 #include "editors/hero_page.h"
@@ -12,6 +12,9 @@
 #include "platform/component_registry.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
+#include "world/barriers_page.h"
+#include "world/map_reveal.h"
+#include "world/sphinx_page.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,6 +56,9 @@ public:
     HeroPage& heroPage() { return *heroPage_; }
     ResourcesPage& resourcesPage() { return *resourcesPage_; }
     CastlePage& castlePage() { return *castlePage_; }
+    MapReveal& mapReveal() { return *mapReveal_; }
+    BarriersPage& barriersPage() { return *barriersPage_; }
+    SphinxPage& sphinxPage() { return *sphinxPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -106,6 +112,9 @@ private:
     std::unique_ptr<ResourcesPage> resourcesPage_;
     std::unique_ptr<PersonalityAndCheat> personalityAndCheat_;
     std::unique_ptr<CastlePage> castlePage_;
+    std::unique_ptr<MapReveal> mapReveal_;
+    std::unique_ptr<BarriersPage> barriersPage_;
+    std::unique_ptr<SphinxPage> sphinxPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

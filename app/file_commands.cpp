@@ -109,10 +109,12 @@ void TForm1::ReadZorvak2File() {
     infoPage_->FillTeamsColors();
     for (QToolButton* button : runTime_.ResColorButtons)
         if (button) resourcesPage_->connectKingdomButton(*button);
+    mapReveal_->connectKingdomItems();
     heroPage_->FillHeroBoxWithHeronames();
     castlePage_->FindAllCastles();
     infoPage_->ReadDate();
-    // The barriers page and the sphinx page fill themselves here once they exist.
+    barriersPage_->FindBarrierPasswords();
+    sphinxPage_->FindSphinxRiddles();
 
     control<QAction>("MapMenu").setEnabled(true);
     enableWithHint(control<QWidget>("MapViewButton"), true);

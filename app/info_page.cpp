@@ -176,12 +176,8 @@ void InfoPage::FillTeamsColors() {
     const auto playerName = [&](std::size_t k) {
         return fromUtf8(Decode1251Text(ConvertPChar2String(image, PlayerNames[k])));
     };
-    // A control made while the window is up is shown on its own.
     const auto create = [&](const QString& name, Kind kind, const char* parent, QRect geometry, int tag) {
-        const QByteArray utf8 = name.toUtf8();
-        QObject* made = createControl(controls_, window_, {utf8.constData(), kind, parent, geometry, tag, ""});
-        if (auto* widget = qobject_cast<QWidget*>(made)) widget->show();
-        return made;
+        return createRunTimeControl(controls_, window_, name, kind, parent, geometry, tag);
     };
 
     runTime_.TeamImages.assign(count, nullptr);

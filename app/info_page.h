@@ -1,7 +1,7 @@
 #pragma once
 
 #include "savegame/editing/editor_state.h"
-#include "app/run_time_controls.h"
+#include "platform/run_time_controls.h"
 #include "platform/component_registry.h"
 
 #include <QString>

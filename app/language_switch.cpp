@@ -157,6 +157,7 @@ void LanguageSwitch::setLoadedFileTexts() {
     // re-translated here with those pages.
     setSkillHints();
     setCastleHints();
+    setSphinxRewardHints();
 }
 
 void LanguageSwitch::setHeroHints() {
@@ -208,6 +209,13 @@ void LanguageSwitch::setSkillHints() {
         if (!skill || skill->currentIndex() <= 0 || !showsHint(*skill)) continue;
         setHint(*skill, fromUtf8(SkillHint(state_.LangIndex, static_cast<std::uint8_t>(skill->currentIndex()))));
     }
+}
+
+// The sphinxes' reward artifacts.
+void LanguageSwitch::setSphinxRewardHints() {
+    for (const Component& c : controls_.components())
+        if (c.kind == Kind::Image && c.name.contains("SphinxPageUltArtImage"))
+            setHint(*c.object, fromUtf8(translateEntry(hint(*c.object).toStdString(), ArtifactHints, state_.LangIndex)));
 }
 
 // The forbidden castle's mark and the spells of the castle shown.

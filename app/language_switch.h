@@ -32,6 +32,7 @@ private:
     void setSpellBookHints();
     void setArtifactHints();
     void setCastleHints();
+    void setSphinxRewardHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -29,6 +29,7 @@ extern const std::span<const ControlRow> ArtifactPageRows;  // the hero's artifa
 extern const std::span<const ControlRow> SpellPageRows;     // the hero's spell book and the scroll spell submenu
 extern const std::span<const ControlRow> ResourcesPageRows;
 extern const std::span<const ControlRow> CastlePageRows;
+extern const std::span<const ControlRow> BarriersPageRows;
 extern const std::span<const ControlRow> SphinxPageRows;
 extern const std::span<const ControlRow> StatisticsPageRows;
 

@@ -1,12 +1,11 @@
 // Reading and writing a 144 x 144 save, each timed beside its floor in the same
 // run: the floor moves the same bytes through the same file with one call.
 // The counter `ratio` is save time / floor time.
-#include <benchmark/benchmark.h>
+#include "bench/beside.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <vector>
 
 #include "savegame/save_game.h"
@@ -16,31 +15,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double seconds(F&& f) {
-    auto start = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using z2::bench::runBeside;
 
 const std::vector<std::uint8_t>& sampleBytes() {
     static const std::vector<std::uint8_t> bytes = z2::fixtures::sampleSave(z2::fixtures::Kind::ExpansionCampaign, 144).build();
     return bytes;
 }
 
-// Timed pair per iteration; the benchmark's own time is that of the save.
-template <typename Save, typename Floor>
-void runBeside(benchmark::State& state, Save&& save, Floor&& floor) {
-    double saveTotal = 0, floorTotal = 0;
-    for (auto _ : state) {
-        floorTotal += seconds(floor);
-        double s = seconds(save);
-        saveTotal += s;
-        state.SetIterationTime(s);
-    }
-    state.counters["ratio"] = saveTotal / floorTotal;
+void countBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sampleBytes().size()));
 }
 
@@ -61,6 +43,7 @@ void BM_ReadSave144(benchmark::State& state) {
             benchmark::DoNotOptimize(::pread(fd, buffer.data(), buffer.size(), 0));
             ::close(fd);
         });
+    countBytes(state);
 }
 BENCHMARK(BM_ReadSave144)->UseManualTime();
 
@@ -81,6 +64,7 @@ void BM_WriteSave144(benchmark::State& state) {
             benchmark::DoNotOptimize(::pwrite(fd, sampleBytes().data(), sampleBytes().size(), 0));
             ::fsync(fd);
         });
+    countBytes(state);
     ::close(fd);
 }
 BENCHMARK(BM_WriteSave144)->UseManualTime();

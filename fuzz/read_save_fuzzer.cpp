@@ -1,7 +1,8 @@
 // Any bytes read as a save end in a successful read or in one of our errors.
 // A save that reads is written out and read again: it must give the same bytes.
-// It also gives every value the Info page shows, in both languages, or one of
-// our errors for that value.
+// It also gives every value the Info page shows, in both languages, and the
+// rows of the barriers and sphinx pages, or one of our errors for that value;
+// the reveals of the Map menu work on any map.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,9 @@
 #include "savegame/info/info_values.h"
 #include "savegame/info/selectors.h"
 #include "savegame/info/utf8.h"
+#include "savegame/map/barriers.h"
+#include "savegame/map/reveal.h"
+#include "savegame/map/sphinxes.h"
 #include "savegame/save_game.h"
 
 namespace {
@@ -65,6 +69,30 @@ void fillInfoPage(const z2::SaveGame& game) {
     showValue([&] { return z2::ReadDate(image); });
 }
 
+void fillMapPages(const z2::SaveGame& game) {
+    showValue([&] {
+        std::size_t rows = 0;
+        z2::ScanBarriers(game.map, [&](const z2::BarrierRow& row) { rows += row.word.size(); });
+        return rows;
+    });
+    showValue([&] {
+        std::size_t shown = 0;
+        for (const z2::SphinxOnMap& sphinx : z2::FindSphinxes(game.map)) {
+            shown += sphinx.record.riddle().size();
+            if (sphinx.record.waiting()) shown += sphinx.record.answers().size();
+        }
+        return shown;
+    });
+}
+
+void revealAll(z2::SaveGame game) {
+    z2::ObeliskVisitCopy visits;
+    visits.load(game.image);
+    z2::RevealMap(game.map, 0);
+    z2::RevealWater(game.map, 5);
+    z2::RevealPuzzle(visits, game.image, 3);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         z2::SaveGame game;
         if (!readSave({data, size}, game)) return 0;
         fillInfoPage(game);
+        fillMapPages(game);
+        revealAll(game);
         const z2::ByteBuffer written = game.assemble();
         z2::SaveGame again;
         if (!readSave(written.view(), again) || again.assemble() != written) std::abort();

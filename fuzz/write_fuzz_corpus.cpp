@@ -1,5 +1,6 @@
 // Writes the seed corpus of the save reader: every kind, odd separators,
-// counts with upper bytes set, several map objects, trailing bytes.
+// counts with upper bytes set, several map objects, barriers and sphinxes,
+// trailing bytes.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
         for (Kind kind : z2::fixtures::AllKinds) {
             write(SaveBuilder(kind, 36));
             write(z2::fixtures::sampleSave(kind, 36));
+            SaveBuilder features = z2::fixtures::sampleSave(kind, 36);
+            features.barrier(1, 1, 7, 5).barrier(2, 1, 0, 210).barrier(3, 1, 7, 9);
+            features.sphinx(1, 3, {.waiting = false}).sphinx(2, 3, {.rewards = {1, 0, 0, 0, 0, 0, 500}, .artifact = 5});
+            features.sphinx(3, 3, std::vector<std::uint8_t>(40, 1));
+            write(features);
             SaveBuilder odd(kind, 36);
             odd.blockCounts(0x01000002u, 0x104u, 0xFF000001u).separators(0xFFFFFFFFu).trailing({1, 2, 3});
             odd.mapObject({9}).mapObject(std::vector<std::uint8_t>(200, 0x80));

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -72,9 +73,13 @@ bool isLabelled(const QWidget& control) {
     return false;
 }
 
-// The tab text of the sheet the control stands on; empty on any other parent.
+// The tab text of the sheet the control stands on, also in a scroll box on
+// it; empty on any other parent.
 QString sheetCaption(const QWidget& control) {
     QWidget* sheet = control.parentWidget();
+    if (auto* box = qobject_cast<QScrollArea*>(sheet->parentWidget() ? sheet->parentWidget()->parentWidget() : nullptr);
+        box && box->widget() == sheet)
+        sheet = box->parentWidget();
     for (QObject* up = sheet->parent(); up; up = up->parent())
         if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->tabText(tabs->indexOf(sheet));
     return {};

@@ -11,7 +11,7 @@ namespace z2 {
 // spin edit, combo box, memo) is named by the label standing before it, a
 // picture or a button without caption by the first line of its hint; each
 // falls back on the other, then on the caption of the group box or tab sheet
-// it stands on. The hint is the description.
+// it stands on, directly or in a scroll box. The hint is the description.
 
 // Names a control createControl has just placed and registered. The label
 // standing before it is the nearest control to its left on its row, or when

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace z2 {
 
@@ -48,6 +49,29 @@ bool isTypedCharacter(QEvent& event) {
     // A blank opens the list, as it does in every list of the desktop.
     return !typed.isEmpty() && typed.front().isPrint() && typed != " ";
 }
+
+// Counts the wheel's turning in steps of 120 eighths of a degree, the size of
+// one notch, keeping what is left over for the next event.
+class WheelSteps : public QObject {
+public:
+    WheelSteps(QScrollArea& box, std::function<void(bool)> handler) : QObject(&box), handler_(std::move(handler)) {
+        box.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        turned_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        for (; turned_ >= Notch; turned_ -= Notch) guarded([this] { handler_(false); });
+        for (; turned_ <= -Notch; turned_ += Notch) guarded([this] { handler_(true); });
+        return true;
+    }
+
+private:
+    static constexpr int Notch = 120;
+    std::function<void(bool)> handler_;
+    int turned_ = 0;
+};
 
 }  // namespace
 
@@ -95,6 +119,8 @@ void ignoreTypedCharacters(QComboBox& list) {
     new EventHandler(list, isTypedCharacter, nullptr, EventHandler::Then::Consume);
     new EventHandler(*list.view(), isTypedCharacter, nullptr, EventHandler::Then::Consume);
 }
+
+void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler) { new WheelSteps(box, std::move(handler)); }
 
 void showTab(QTabWidget& pages, QWidget& page) {
     const QSignalBlocker quiet(checkedOwner(pages, page));

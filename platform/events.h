@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <functional>
@@ -70,6 +71,12 @@ void onFocusLost(QWidget& control, std::function<void()> handler);
 // Typed characters do nothing in the list, closed or open, so that typing a
 // letter cannot choose an item; the arrow, page and editing keys still work.
 void ignoreTypedCharacters(QComboBox& list);
+
+// A scroll box's wheel handler runs once per wheel step (a notch, or as much
+// turning of a finer wheel), `down` when the wheel turns toward the user; a
+// control in the box that leaves the wheel unused passes it on to the box.
+// The box does not scroll on its own as well: its handler moves it.
+void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler);
 
 void showTab(QTabWidget& pages, QWidget& page);
 // Hides or shows a tab; hiding the current tab moves to another without a handler.

@@ -4,6 +4,7 @@
 #include "savegame/errors.h"
 #include "savegame/ids.h"
 #include "savegame/tables/artifact_hints.h"
+#include "savegame/tables/barriers.h"
 #include "savegame/tables/guild_spells.h"
 #include "savegame/tables/monster_hints.h"
 #include "savegame/tables/names.h"
@@ -67,6 +68,10 @@ constexpr auto ResourcesPagePictures = std::to_array<const char*>({
 QString resourcesPageName(int index, int) { return QString::fromLatin1(entry(ResourcesPagePictures, at(index))); }
 
 QString formationName(int index, int) { return QStringList{"Spread", "Group"}.value(index); }
+
+QString barrierName(int index, int) { return fromTable(entry(BarrierNames, at(index))); }
+
+QString sphinxName(int, int) { return QStringLiteral("Sphinx"); }
 
 // Picture i of a guild level's list is the i-th spell that level teaches.
 template <int Level>
@@ -161,7 +166,8 @@ const std::vector<ImageList>& imageLists() {
         {"ResourcesPageImageList", {40, 32}, countOf(ResourcesPagePictures.size()), Look::Named,
          {200, 215, 190}, resourcesPageName},
         {"CastleImageList", {48, 48}, 16, Look::Numbered, {180, 180, 210}},
-        {"BarriersImageList", {31, 28}, 8, Look::Numbered, {190, 160, 210}},
+        {"BarriersImageList", {31, 28}, countOf(BarrierNames.size()), Look::Named, {190, 160, 210}, barrierName},
+        {"SphinxImageList", {52, 44}, 1, Look::Named, {215, 195, 140}, sphinxName},
         {"VictoryConditionImageList", {16, 16}, 6, Look::Numbered, {150, 220, 150}},
         {"LooseConditionImageList", {16, 16}, 4, Look::Numbered, {230, 150, 150}},
         guildSpellList<1>(), guildSpellList<2>(), guildSpellList<3>(), guildSpellList<4>(), guildSpellList<5>(),

@@ -42,6 +42,10 @@ void QtPrompter::showError(const QString& text) {
     runBox(window_, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
+void QtPrompter::showInformation(const QString& text) {
+    runBox(window_, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
 QString QtPrompter::chooseOpenFile(const OpenFileRequest& request) {
     QFileDialog dialog(window_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -25,6 +25,7 @@ public:
 
     virtual Answer askYesNoCancel(const QString& text) = 0;
     virtual void showError(const QString& text) = 0;
+    virtual void showInformation(const QString& text) = 0;
     // The chosen file's full path, or an empty text when the user cancels.
     virtual QString chooseOpenFile(const OpenFileRequest& request) = 0;
 };
@@ -40,6 +41,7 @@ public:
 
     Answer askYesNoCancel(const QString& text) override;
     void showError(const QString& text) override;
+    void showInformation(const QString& text) override;
     QString chooseOpenFile(const OpenFileRequest& request) override;
 
 private:

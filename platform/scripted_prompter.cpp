@@ -25,6 +25,7 @@ QStringList ScriptedPrompter::textsOf(What what) const {
 }
 
 QStringList ScriptedPrompter::errors() const { return textsOf(What::Error); }
+QStringList ScriptedPrompter::notices() const { return textsOf(What::Information); }
 QStringList ScriptedPrompter::questions() const { return textsOf(What::Question); }
 
 Answer ScriptedPrompter::askYesNoCancel(const QString& text) {
@@ -40,6 +41,10 @@ Answer ScriptedPrompter::askYesNoCancel(const QString& text) {
 
 void ScriptedPrompter::showError(const QString& text) {
     prompts_.push_back({What::Error, text, {}});
+}
+
+void ScriptedPrompter::showInformation(const QString& text) {
+    prompts_.push_back({What::Information, text, {}});
 }
 
 QString ScriptedPrompter::chooseOpenFile(const OpenFileRequest& request) {

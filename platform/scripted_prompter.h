@@ -14,7 +14,7 @@ namespace z2 {
 // than wait for a user who is not there.
 class ScriptedPrompter : public Prompter {
 public:
-    enum class What { Question, Error, OpenFile };
+    enum class What { Question, Error, Information, OpenFile };
     struct Prompt {
         What what;
         QString text;             // the question or error text
@@ -30,11 +30,13 @@ public:
 
     const std::vector<Prompt>& prompts() const { return prompts_; }
     QStringList errors() const;
+    QStringList notices() const;  // the texts of the information boxes
     QStringList questions() const;
     bool scriptUsedUp() const { return answers_.empty() && files_.empty(); }
 
     Answer askYesNoCancel(const QString& text) override;
     void showError(const QString& text) override;
+    void showInformation(const QString& text) override;
     QString chooseOpenFile(const OpenFileRequest& request) override;
 
 private:

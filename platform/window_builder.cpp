@@ -169,6 +169,18 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
     return control;
 }
 
+QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,
+                              const char* parent, QRect geometry, int tag) {
+    const QByteArray utf8 = name.toUtf8();
+    QObject* made = createControl(registry, window, {utf8.constData(), kind, parent, geometry, tag, ""});
+    if (auto* widget = qobject_cast<QWidget*>(made)) {
+        widget->show();
+        // A hidden control does not count for the area of the scroll box it stands in.
+        if (auto* box = qobject_cast<QScrollArea*>(registry.find(text(parent)))) coverChildren(*box);
+    }
+    return made;
+}
+
 void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) createControl(registry, window, row);
 }

@@ -30,6 +30,11 @@ struct ControlRow {
 // the label standing before it, so that label's row comes first. Returns the object.
 QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row);
 
+// A control the program creates while the window is up, with a name made at
+// run time and no caption; a widget is shown at once.
+QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,
+                              const char* parent, QRect geometry, int tag);
+
 // Creates every row of a table in order; a row's parent must come before it.
 void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows);
 

@@ -1,8 +1,9 @@
-// Writes a sample save of the expansion edition to the path given as argument.
+// Writes a sample save of the expansion edition, with barriers and sphinxes, to
+// the path given as argument.
 #include <exception>
 #include <iostream>
 
-#include "tests/fixtures/sample_save.h"
+#include "tests/fixtures/map_save.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        z2::fixtures::sampleSave().writeTo(argv[1]);
+        z2::fixtures::mapSave().writeTo(argv[1]);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -44,6 +44,15 @@ inline constexpr TwoLanguageTable<1> MsgNotASaveFile{
     "          Zorvak II: Orlimund\r\n"
     "Campaign or Standart Game save file"};
 
+// The Map menu's message after a reveal: what was revealed, the player's
+// name, then TxtIsVisible.
+inline constexpr TwoLanguageTable<1> TxtEntireMapFor{"Вся карта для ", "The entire map for "};
+inline constexpr TwoLanguageTable<1> TxtEntireWaterFor{"Вся водная поверхность для ", "The entire water surface for "};
+inline constexpr TwoLanguageTable<1> TxtPuzzleFor{"Вся Карта-Загадка для ", "The Puzzle for "};
+inline constexpr TwoLanguageTable<1> TxtIsVisible{" открыта", " is visible"};
+// In place of the riddle of a sphinx that has been answered.
+inline constexpr TwoLanguageTable<1> TxtAbandoned{"Уже посещен", "Abandoned"};
+
 // Victory text by WinCondition 0..5; entry 6 follows one when the standard
 // victory counts too.
 inline constexpr TwoLanguageTable<7> WinConditionTexts{

@@ -3,6 +3,7 @@
 
 #include "platform/events.h"
 #include "platform/hints.h"
+#include "tests/fixtures/map_save.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,11 +34,11 @@ bool reachable(QAccessibleInterface& node) {
     return !node.state().invisible || node.role() == QAccessible::PopupMenu;
 }
 
-// Controls that only hold others and are no stop of their own.
+// Controls that only hold others, frame them or scroll them, and are no stop of their own.
 bool isContainer(QAccessible::Role role) {
-    const QAccessible::Role containers[] = {QAccessible::Window,      QAccessible::Client,  QAccessible::Pane,
-                                            QAccessible::LayeredPane, QAccessible::PageTabList,
-                                            QAccessible::MenuBar,     QAccessible::PopupMenu};
+    const QAccessible::Role containers[] = {QAccessible::Window,      QAccessible::Client,      QAccessible::Pane,
+                                            QAccessible::LayeredPane, QAccessible::PageTabList, QAccessible::MenuBar,
+                                            QAccessible::PopupMenu,   QAccessible::Border,      QAccessible::ScrollBar};
     return std::find(std::begin(containers), std::end(containers), role) != std::end(containers);
 }
 
@@ -62,7 +63,7 @@ struct Walk {
 class AccessibleWindow : public InfoPageTest {};
 
 TEST_F(AccessibleWindow, NamesEveryControlAUserCanReachOnEveryTab) {
-    read(fixtures::sampleSave());
+    read(fixtures::mapSave());
     form->show();
     Walk walk;
     for (const Component& c : form->components().components()) {

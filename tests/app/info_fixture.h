@@ -12,7 +12,8 @@
 namespace z2 {
 
 // The main window with a save read into it as the reader does: the window
-// reset, then the Info page, the kingdoms' controls, the selectors and the date.
+// reset, then the Info page, the kingdoms' controls, the selectors, the date
+// and the map pages.
 class InfoPageTest : public FormTest {
 protected:
     static constexpr const char* SavePath = "/saves/islands.gx1";
@@ -37,6 +38,8 @@ protected:
         form->heroPage().FillHeroBoxWithHeronames();
         form->castlePage().FindAllCastles();
         info.ReadDate();
+        form->barriersPage().FindBarrierPasswords();
+        form->sphinxPage().FindSphinxRiddles();
     }
 
     QString field(const char* name) { return control<QLineEdit>(name).text(); }

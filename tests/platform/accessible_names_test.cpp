@@ -30,6 +30,8 @@ const ControlRow kWindow[] = {
     {"Choice", Kind::ComboBox, "Sheet", {60, 8, 100, 22}, 0, ""},
     {"Go", Kind::SpeedButton, "Sheet", {200, 8, 60, 22}, 0, "Go"},
     {"Icon", Kind::SpeedButton, "Sheet", {270, 8, 22, 22}, 0, ""},
+    {"Scroller", Kind::ScrollBox, "Sheet", {0, 40, 300, 100}, 0, ""},
+    {"Scrolled", Kind::Memo, "Scroller", {10, 10, 100, 50}, 0, ""},
 };
 
 struct Case {
@@ -55,6 +57,7 @@ const Case kCases[] = {
     {"Go", "Starts\r\nit", "Go", "Starts\nit"},                // a caption is the name
     {"Icon", nullptr, "Sheet caption", ""},
     {"Icon", "Opens a file\r\n\r\nCtrl+O", "Opens a file", "Opens a file\n\nCtrl+O"},
+    {"Scrolled", nullptr, "Sheet caption", ""},                // in a scroll box on a tab sheet
 };
 
 class AccessibleWindow : public ::testing::Test {

@@ -2,6 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -93,6 +96,29 @@ TEST(EventRules, AProgramTabSwitchRunsNoTabHandler) {
     pages.tabBar()->setCurrentIndex(0);  // as a click on the tab does
     EXPECT_EQ(ran, 1);
     for (int i = pages.count() - 1; i >= 0; --i) pages.removeTab(i);
+}
+
+TEST(EventRules, AScrollBoxGetsAWheelStepPerNotchAndDoesNotScrollOnItsOwn) {
+    QScrollArea box;
+    box.resize(100, 100);
+    auto* area = new QWidget;
+    area->resize(80, 1000);
+    box.setWidget(area);
+    std::vector<bool> steps;
+    onWheelStep(box, [&](bool down) { steps.push_back(down); });
+    const auto turn = [&](int angle) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box.viewport(), &wheel);
+    };
+
+    turn(-120);
+    turn(-60);
+    EXPECT_EQ(steps, std::vector<bool>{true}) << "half a notch waits for the other half";
+    turn(-60);
+    turn(240);
+    EXPECT_EQ(steps, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(ImageList, TheNamedListsHaveTheirCellSizesAndCounts) {
         {"Level2SpellsImageList", {58, 53}, 11},     {"Level3SpellsImageList", {58, 53}, 16},
         {"Level4SpellsImageList", {58, 53}, 16},     {"Level5SpellsImageList", {58, 53}, 10},
         {"MapViewHeroesColorsImageList", {12, 12}, 6}, {"MapViewCastlesColorsImageList", {16, 16}, 7},
-        {"ResourcesPageImageList", {40, 32}, 19},
+        {"ResourcesPageImageList", {40, 32}, 19},    {"SphinxImageList", {52, 44}, 1},
     };
     EXPECT_EQ(imageLists().size(), std::size(expected));
     for (const Expected& e : expected) {
@@ -93,7 +93,8 @@ TEST(ImageList, NeighbouringItemsShowTheirOwnNames) {
         {{"SkillsImageList", 1}, "Pathfinding"},                   {{"SkillsImageList", 14}, "Estates"},
         {{"MonstersImageList", 0}, "Peasant"},                     {{"MonstersImageList", 65}, "Water Elemental"},
         {{"HeroTypeList", 0}, "Knight"},                           {{"HeroTypeList", 5}, "Necromancer"},
-        {{"HeroesImageList", 7}, "7"},
+        {{"HeroesImageList", 7}, "7"},                             {{"BarriersImageList", 0}, "Aqua Barrier"},
+        {{"BarriersImageList", 7}, "Red Barrier"},
     };
     for (const auto& c : cases) {
         const ImageList& list = imageList(c.item.list);
@@ -137,7 +138,8 @@ TEST(ImageList, EveryNameFitsInsideItsCell) {
         setPictureLanguage(lang);
         for (const char* name : {"ArtifactsImageList", "SkillsImageList", "MonstersImageList", "HeroTypeList",
                                  "Level1SpellsImageList", "Level2SpellsImageList", "Level3SpellsImageList",
-                                 "Level4SpellsImageList", "Level5SpellsImageList"}) {
+                                 "Level4SpellsImageList", "Level5SpellsImageList", "BarriersImageList",
+                                 "SphinxImageList"}) {
             const ImageList& list = imageList(name);
             const QRect face(0, 0, list.name() == "MonstersImageList" ? 75 : list.cellSize().width(),
                              list.cellSize().height());

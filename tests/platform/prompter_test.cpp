@@ -22,10 +22,12 @@ TEST(ScriptedPrompter, AnswersFromItsScriptAndRecordsEveryPrompt) {
     prompter.showError("Broken");
     EXPECT_EQ(prompter.askYesNoCancel("Again?"), Answer::Cancel);
     EXPECT_EQ(prompter.chooseOpenFile({"Saves|*.gx1", "/saves", true}), "/saves/a.gx1");
+    prompter.showInformation("Done");
 
     EXPECT_EQ(prompter.questions(), (QStringList{"Save changes?", "Again?"}));
     EXPECT_EQ(prompter.errors(), QStringList{"Broken"});
-    ASSERT_EQ(prompter.prompts().size(), 4u);
+    EXPECT_EQ(prompter.notices(), QStringList{"Done"});
+    ASSERT_EQ(prompter.prompts().size(), 5u);
     EXPECT_EQ(prompter.prompts()[3].request.initialFolder, "/saves");
     EXPECT_TRUE(prompter.scriptUsedUp());
 }

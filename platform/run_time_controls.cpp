@@ -1,4 +1,4 @@
-#include "app/run_time_controls.h"
+#include "platform/run_time_controls.h"
 
 namespace z2 {
 
