@@ -7,8 +7,6 @@
 #include "platform/spin_edit.h"
 #include "platform/utf8_text.h"
 #include "savegame/ids.h"
-#include "savegame/save_game.h"
-#include "savegame/save_source.h"
 #include "savegame/tables/spell_hints.h"
 #include "tests/fixtures/castle_save.h"
 
@@ -36,13 +34,9 @@ constexpr std::uint8_t Sprite = 20, Ogre = 15;
 
 class CastlePageTest : public PageTest {
 protected:
-    void SetUp() override { openSave(castleSave()); }
-
-    void openSave(const SaveBuilder& save) {
-        file.emplace(save.build());
-        if (!form) start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
+    void SetUp() override {
+        start(QLocale(QLocale::English, QLocale::UnitedStates));
+        read(castleSave());
     }
 
     void choose(Item item) { pick("CastleNameBox", item); }
@@ -55,25 +49,9 @@ protected:
         for (std::size_t l = 1; l <= 5; ++l) c[l - 1] = current().get(castle::GuildSpellCounts[l]);
         return c;
     }
-    void save() {
-        control<QToolButton>("SaveButton").click();
-        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
-    }
-
-    // The header as the file now holds it, in the expansion layout.
-    SaveImage savedImage() {
-        const Bytes bytes = file->read();
-        MemorySource source(bytes);
-        SaveGame game;
-        game.readFileHeader(source);
-        game.read(source);
-        return game.image;
-    }
     static std::uint8_t castleByte(const SaveImage& image, Item item, Field<std::uint8_t> field) {
         return image.get(Castles.at(RecordOf[item]) + field);
     }
-
-    std::optional<TempFile> file;
 };
 
 TEST_F(CastlePageTest, ChoosingACastleShowsItsBuildingsVisitorTavernAndTroops) {
@@ -251,7 +229,7 @@ TEST_F(CastlePageTest, WithASingleTavernHeroAChoiceWritesNothing) {
     SaveBuilder lonely = castleSave();
     for (std::size_t h = 0; h < Heroes.count; ++h) lonely.image().put(HeroTavernState.at(h), HeroStateJailed);
     lonely.image().put(HeroTavernState.at(KievTavernHero1), HeroStateInTavern);
-    openSave(lonely);
+    read(lonely);
     choose(Kiev);
     const TavernStates before = state.TavernWork;
     pick("TavernaHeroComboBox2", 0);
@@ -363,7 +341,7 @@ TEST_F(CastlePageTest, TheVisitorsPictureLeadsToHimOnTheHeroPage) {
 TEST_F(CastlePageTest, AVisitorTheHeroListDoesNotHoldLeadsNowhere) {
     SaveBuilder stray = castleSave();
     stray.castle(0).set(castle::GuestHero, 45);  // in no kingdom
-    openSave(stray);
+    read(stray);
     choose(Kiev);
     click("HeroInCastleImage");
     EXPECT_EQ(control<QTabWidget>("PageControl").currentWidget(), &control<QWidget>("CommonGameInfoTab"));

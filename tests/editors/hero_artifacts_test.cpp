@@ -54,10 +54,6 @@ protected:
         spellMenu().hide();
         menu.hide();
     }
-    void save() {
-        control<QToolButton>("SaveButton").click();
-        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("\n").toStdString();
-    }
 };
 
 TEST_F(HeroArtifactsTest, ChoosingAHeroShowsItsSlotsAndTheSpellItsScrollGives) {

@@ -44,10 +44,8 @@ class HeroPageTest : public PageTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        file.emplace(heroesSave(saveKind()).build());
         start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
+        read(heroesSave(saveKind()));
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
     virtual SaveFileKind saveKind() const { return SaveFileKind::ExpansionSingle; }
@@ -67,10 +65,6 @@ protected:
         return level(slot).currentIndex() >= 0 ? level(slot).currentText() : level(slot).placeholderText();
     }
     const HeroCopy& current() { return state.CurrentHero; }
-
-    SaveImage savedImage() { return FileTest::savedImage(*file); }
-
-    std::optional<TempFile> file;
 };
 
 }  // namespace z2

@@ -11,11 +11,29 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
+
+#include <optional>
 
 namespace z2 {
 
 class PageTest : public FileTest {
 protected:
+    // Opens the save `b` builds as the test's file; it opens without an error.
+    void read(const SaveBuilder& b) {
+        file.emplace(b.build());
+        open(file->path());
+        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
+    }
+    // The user saves, and no error comes of it.
+    void save() {
+        control<QToolButton>("SaveButton").click();
+        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
+    }
+    // The header as the test's file now holds it.
+    using FileTest::savedImage;
+    SaveImage savedImage() const { return savedImage(*file); }
+
     // The user picks an item of a list.
     void pick(const QString& list, int item) {
         auto& box = form->components().get<QComboBox>(list);
@@ -41,6 +59,8 @@ protected:
     }
     int value(const char* spin) { return control<SpinEdit>(spin).value(); }
     bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
+
+    std::optional<TempFile> file;
 };
 
 }  // namespace z2

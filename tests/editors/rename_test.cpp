@@ -28,10 +28,8 @@ constexpr int ThundaxItem = 1, GravenholdItem = 5;
 class RenameTest : public PageTest {
 protected:
     void SetUp() override {
-        file.emplace(fixtures::castleSave().build());
         start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
+        read(fixtures::castleSave());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -57,16 +55,10 @@ protected:
         pick("CastleNameBox", GravenholdItem);
         control<QAction>("RenameCastle").trigger();
     }
-    void save() {
-        control<QToolButton>("SaveButton").click();
-        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
-    }
     static std::string nameBytes(const ByteBuffer& bytes, std::size_t base, TextField field) {
         const auto range = bytes.range(base + field.offset, field.length);
         return {range.begin(), range.end()};
     }
-
-    std::optional<TempFile> file;
 };
 
 TEST_F(RenameTest, ARussianHeroNameTypedGoesIntoTheHeroTheListAndTheFile) {
@@ -94,7 +86,7 @@ TEST_F(RenameTest, ARussianHeroNameTypedGoesIntoTheHeroTheListAndTheFile) {
 
     const std::uint8_t race = state.Game.image.get(Heroes.at(Thundax) + hero::HeroRace);
     save();
-    const SaveImage saved = savedImage(*file);
+    const SaveImage saved = savedImage();
     EXPECT_EQ(nameBytes(saved, Heroes.at(Thundax), hero::HeroNameText).substr(0, 9), windows1251);
     EXPECT_EQ(saved.get(Heroes.at(Thundax) + hero::HeroRace), race);
 
@@ -123,7 +115,7 @@ TEST_F(RenameTest, APastedCastleNameKeepsItsNameCharactersAndEndsWithItsNul) {
     EXPECT_EQ(selector("CastleNameBox").itemText(GravenholdItem), QString::fromUtf8("Abc-Д 9xyzwv"));
     EXPECT_TRUE(state.Modified.CastleChanged);
     save();
-    const SaveImage saved = savedImage(*file);
+    const SaveImage saved = savedImage();
     EXPECT_EQ(nameBytes(saved, Castles.at(Gravenhold), castle::CastleNameText), "Abc-\xC4 9xyzwv\0"s);
     EXPECT_EQ(saved.text(Castles.at(8) + castle::CastleNameText), state.Game.image.text(Castles.at(8) + castle::CastleNameText));
 }

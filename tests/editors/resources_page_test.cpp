@@ -38,10 +38,8 @@ class ResourcesPageTest : public PageTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        file.emplace(kingdomsSave().build());
         start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
+        read(kingdomsSave());
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
@@ -52,12 +50,9 @@ protected:
     bool down(std::size_t k) { return kingdomButton(k).isChecked(); }
     QString shown(const char* label) { return control<QLabel>(label).text(); }
     int amount(const char* spin) { return control<SpinEdit>(spin).value(); }
-    SaveImage savedImage() { return FileTest::savedImage(*file); }
     std::int32_t savedResource(const SaveImage& image, std::size_t k, std::size_t r) {
         return image.get(Kingdoms.at(k) + kingdom::KingdomResources[r]);
     }
-
-    std::optional<TempFile> file;
 };
 
 TEST_F(ResourcesPageTest, AKingdomShowsItsHoldingsAndEnablesThePuzzle) {

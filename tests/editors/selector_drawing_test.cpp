@@ -25,10 +25,8 @@ protected:
         SaveBuilder save = fixtures::castleSave();
         save.hero(Nomad).text(hero::HeroNameText, "Nomad").set(hero::OwnerKingdom, NoKingdom).set(hero::PortraitIndex, 12);
         save.hero(Drifter).text(hero::HeroNameText, "Drifter").set(hero::OwnerKingdom, 9).set(hero::PortraitIndex, 200);
-        file.emplace(save.build());
         start(QLocale(QLocale::English, QLocale::UnitedStates));
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty());
+        read(save);
         control<QCheckBox>("OnlyVisible").setChecked(false);  // every hero listed
     }
 
@@ -53,8 +51,6 @@ protected:
         return true;
     }
     int heroItem(const char* name) { return list("HeroNameBox").findText(name); }
-
-    std::optional<TempFile> file;
 };
 
 TEST_F(SelectorDrawing, AHeroItemShowsFlagPortraitAndNameAtTheirOffsets) {

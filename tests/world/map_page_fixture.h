@@ -19,21 +19,11 @@ protected:
         read(fixtures::mapSave());
     }
 
-    // Opens the save `b` builds; every test reads at least one.
-    void read(const SaveBuilder& b) {
-        file.emplace(b.build());
-        open(file->path());
-        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join(", ").toStdString();
-    }
-
     bool tabShown(const char* sheet) {
         auto& pages = control<QTabWidget>("PageControl");
         return pages.isTabVisible(pages.indexOf(&control<QWidget>(sheet)));
     }
     void toRussian() { form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton")); }
-    void save() { control<QToolButton>("SaveButton").click(); }
-
-    std::optional<TempFile> file;
 };
 
 }  // namespace z2
