@@ -27,7 +27,10 @@ std::optional<std::uint8_t> kingdomFlag(const SaveImage& image, std::uint8_t own
     return image.get(Kingdoms.at(owner) + kingdom::KingdomColor);
 }
 
-std::string tavernHint(const SaveImage& image, std::size_t base, std::size_t h, const Decode1251& decode) {
+}  // namespace
+
+std::string HeroDescription(const SaveImage& image, std::size_t h, const Decode1251& decode) {
+    const std::size_t base = Heroes.at(h);
     std::string hint = decode(HeroName(image, h)) + " - ";
     hint += entry(RaceNames, image.get(base + hero::HeroRace));
     const struct {
@@ -40,8 +43,6 @@ std::string tavernHint(const SaveImage& image, std::size_t base, std::size_t h, 
     for (const auto& line : lines) hint += "\r\n" + (line.label + std::to_string(image.get(base + line.field)));
     return hint;
 }
-
-}  // namespace
 
 SelectorItemLook HeroItemLook(const SaveImage& image, const SelectorItems& heroBox, std::size_t item) {
     SelectorItemLook look;
@@ -72,7 +73,7 @@ SelectorItemLook TavernItemLook(const SaveImage& image, const std::vector<int>& 
         if (h < 0) throw RangeError("tavern hero " + std::to_string(h) + " outside the heroes");
         const std::size_t base = Heroes.at(static_cast<std::size_t>(h));
         look.portrait = image.get(base + hero::PortraitIndex);
-        lookPart(look, [&] { look.hint = tavernHint(image, base, static_cast<std::size_t>(h), decode); });
+        lookPart(look, [&] { look.hint = HeroDescription(image, static_cast<std::size_t>(h), decode); });
     });
     return look;
 }

@@ -24,6 +24,11 @@ struct SelectorItemLook {
     std::string fault;
 };
 
+// Five lines joined by CR LF, in English in both languages: the hero's name,
+// " - " and his race, then his attack, defence, spell power and knowledge.
+// A race outside its table is a RangeError.
+std::string HeroDescription(const SaveImage& image, std::size_t h, const Decode1251& decode);
+
 // Item `item` of the hero selector: flag and portrait of hero HeroBoxIndex[item].
 SelectorItemLook HeroItemLook(const SaveImage& image, const SelectorItems& heroBox, std::size_t item);
 
@@ -32,8 +37,7 @@ SelectorItemLook HeroItemLook(const SaveImage& image, const SelectorItems& heroB
 SelectorItemLook CastleItemLook(const SaveImage& image, const SelectorItems& castleBox, std::size_t item);
 
 // Item `item` of a tavern list: the portrait of hero TavernBoxIndex[item] and
-// the hint describing him, five lines joined by CR LF: his name, " - " and
-// his race, then attack, defence, spell power and knowledge.
+// his HeroDescription as hint.
 SelectorItemLook TavernItemLook(const SaveImage& image, const std::vector<int>& tavernBox, std::size_t item,
                                 const Decode1251& decode);
 
