@@ -17,6 +17,7 @@ enum class Kind {
     Image,
     Bevel,
     SpeedButton,
+    Button,  // a push button showing its caption
     GroupBox,
     CheckBox,
     RadioButton,

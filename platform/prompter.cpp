@@ -46,6 +46,8 @@ void QtPrompter::showInformation(const QString& text) {
     runBox(window_, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
+bool QtPrompter::showModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
 QString QtPrompter::chooseOpenFile(const OpenFileRequest& request) {
     QFileDialog dialog(window_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace z2 {
@@ -28,6 +29,8 @@ public:
     virtual void showInformation(const QString& text) = 0;
     // The chosen file's full path, or an empty text when the user cancels.
     virtual QString chooseOpenFile(const OpenFileRequest& request) = 0;
+    // Shows one of the program's own dialogs modally; true when it closed accepted.
+    virtual bool showModal(QDialog& dialog) = 0;
 };
 
 // The dialog filters Qt expects for a '|'-joined filter:
@@ -43,6 +46,7 @@ public:
     void showError(const QString& text) override;
     void showInformation(const QString& text) override;
     QString chooseOpenFile(const OpenFileRequest& request) override;
+    bool showModal(QDialog& dialog) override;
 
 private:
     QWidget* window_;

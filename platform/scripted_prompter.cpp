@@ -1,5 +1,7 @@
 #include "platform/scripted_prompter.h"
 
+#include <QDialog>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,6 +58,22 @@ QString ScriptedPrompter::chooseOpenFile(const OpenFileRequest& request) {
     const QString next = files_.front();
     files_.pop_front();
     return next;
+}
+
+bool ScriptedPrompter::showModal(QDialog& dialog) {
+    prompts_.push_back({What::Dialog, dialog.windowTitle(), {}});
+    if (dialogs_.empty()) {
+        onUnscripted_("no script for the dialog " + dialog.windowTitle());
+        return false;
+    }
+    DialogScript next = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    // Shown, not run modally, so that the script acts on it as a user would.
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    next(dialog);
+    dialog.hide();
+    return dialog.result() == QDialog::Accepted;
 }
 
 }  // namespace z2

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -89,6 +90,7 @@ QWidget* newWidget(Kind kind, const QString& caption) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return button;
     }
+    case Kind::Button: return new QPushButton(caption);
     case Kind::GroupBox: return new QGroupBox(caption);
     case Kind::CheckBox: return new QCheckBox(caption);
     case Kind::RadioButton: return new QRadioButton(caption);
@@ -192,6 +194,7 @@ QString captionOf(const Component& component) {
     case Kind::StaticText: return qobject_cast<QLabel*>(object)->text();
     case Kind::GroupBox: return qobject_cast<QGroupBox*>(object)->title();
     case Kind::SpeedButton:
+    case Kind::Button:
     case Kind::CheckBox:
     case Kind::RadioButton: return qobject_cast<QAbstractButton*>(object)->text();
     case Kind::MenuItem: return qobject_cast<QAction*>(object)->text();
@@ -210,6 +213,7 @@ void setCaption(const Component& component, const QString& caption) {
     case Kind::StaticText: qobject_cast<QLabel*>(object)->setText(caption); return;
     case Kind::GroupBox: qobject_cast<QGroupBox*>(object)->setTitle(caption); return;
     case Kind::SpeedButton:
+    case Kind::Button:
     case Kind::CheckBox:
     case Kind::RadioButton:
         qobject_cast<QAbstractButton*>(object)->setText(caption);
