@@ -67,6 +67,8 @@ void TForm1::buildWindow() {
     mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
     barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
     sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
+    mapPreview_ = std::make_unique<MapPreview>(state_, components_, *this);
+    ultimateArtifact_ = std::make_unique<UltimateArtifactView>(state_, components_, *this, *this, *mapPreview_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -113,6 +115,7 @@ void TForm1::connectHandlers() {
     connectGuarded(&control<QAction>("OpenMenu"), &QAction::triggered, this, [this] { OpenFileButtonClick(); });
     onClick(control<QToolButton>("SaveButton"), this, [this] { SaveData(); });
     connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
+    onClick(control<QToolButton>("MapViewButton"), this, [this] { mapPreview_->MapViewButtonClick(); });
     connectFileCommands();
 }
 
@@ -161,6 +164,7 @@ void TForm1::AppException() {
 
 void TForm1::ChangeLanguage(QObject* sender) {
     LanguageSwitch(state_, components_, openDialog_.FileName.text()).ChangeLanguage(sender);
+    mapPreview_->Translate();
 }
 
 void TForm1::PageControlChange() {
@@ -230,6 +234,8 @@ void TForm1::PrepareForm() {
     control<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 
     infoPage_->Reset();
+    ultimateArtifact_->Reset();
+    mapPreview_->Free();
     resourcesPage_->Reset();
     heroPage_->Reset();
     castlePage_->Reset();

@@ -13,8 +13,10 @@
 #include "platform/file_path.h"
 #include "platform/prompter.h"
 #include "world/barriers_page.h"
+#include "world/map_preview.h"
 #include "world/map_reveal.h"
 #include "world/sphinx_page.h"
+#include "world/ultimate_artifact_view.h"
 
 #include <QByteArray>
 #include <QList>
@@ -59,6 +61,8 @@ public:
     MapReveal& mapReveal() { return *mapReveal_; }
     BarriersPage& barriersPage() { return *barriersPage_; }
     SphinxPage& sphinxPage() { return *sphinxPage_; }
+    MapPreview& mapPreview() { return *mapPreview_; }
+    UltimateArtifactView& ultimateArtifact() { return *ultimateArtifact_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -115,6 +119,8 @@ private:
     std::unique_ptr<MapReveal> mapReveal_;
     std::unique_ptr<BarriersPage> barriersPage_;
     std::unique_ptr<SphinxPage> sphinxPage_;
+    std::unique_ptr<MapPreview> mapPreview_;
+    std::unique_ptr<UltimateArtifactView> ultimateArtifact_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

@@ -158,7 +158,7 @@ void TForm1::MenuCloseClick() {
     closeMenu.setText(closeMenuCaption(state_.LangIndex, {}));
     control<QAction>("MapMenu").setEnabled(false);
     state_.ResColorTag = 0;
-    // The map preview closes here once it exists.
+    mapPreview_->Free();
     enableWithHint(control<QWidget>("MapViewButton"), false);
     infoPage_->ResetOnClose();
     castlePage_->ResetOnClose();
@@ -184,7 +184,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
         return;
     }
     CanClose = true;
-    // The map preview closes here once it exists.
+    mapPreview_->Free();
     hide();
     state_.Game.close();
     state_.HeroBoxIndex = {};

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace z2 {
@@ -93,13 +94,13 @@ void LanguageSwitch::ChangeLanguage(QObject* sender) {
     setLanguage(english ? 1 : 0);
     setFixedHints();
     setHeadingItems();
-    // GrailCoord's caption joins here with its page.
+    if (auto* coordinates = qobject_cast<QLabel*>(controls_.find("GrailCoord")))
+        coordinates->setText(fromUtf8(text(TxtCoordinates, state_.LangIndex)));
     applyCaptionTable(controls_, state_.LangIndex);
     if (loadedFileName_.isEmpty())
         setNoFileTexts();
     else
         setLoadedFileTexts();
-    // The map preview re-texts itself here once it exists.
     state_.EditsEnabled = true;
 }
 

@@ -49,6 +49,11 @@ constexpr ControlRow kInfoPage[] = {
     {"CheaterBox", Kind::CheckBox, "GroupBox1", field(FactLeft, 5, FactWidth), 0, "Cheater"},
     {"GrailButton", Kind::SpeedButton, "GroupBox1", {FactLeft, rowTop(6), 26, 26}, 0, ""},
     {"MapViewButton", Kind::SpeedButton, "GroupBox1", {FactLeft + 32, rowTop(6), 26, 26}, 0, ""},
+    // Shown while GrailButton is held down; the picture stands right of the text.
+    {"GrailCoord", Kind::Label, "GroupBox1", label(FactLeft, 7, FactWidth), 0, "Координаты: "},
+    {"GrailImage", Kind::Image, "GroupBox1", {FactLeft, rowTop(7) - 2, 25, 25}, 0, ""},
+    {"UltimateArtifactPopUpMenu", Kind::PopupMenu, "", {}, 0, ""},
+    {"ChangeUltimateArtifactPopUpMenu", Kind::MenuItem, "UltimateArtifactPopUpMenu", {}, 0, "Изменить Ultimate Artifact"},
 
     // The computer kingdoms' pictures are made beside CompTeams when a save is read.
     {"HumanTeam", Kind::Label, "GroupBox1", label(CaptionLeft, TeamsRow, 60), 0, "Человек:"},

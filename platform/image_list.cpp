@@ -73,6 +73,8 @@ QString barrierName(int index, int) { return fromTable(entry(BarrierNames, at(in
 
 QString sphinxName(int, int) { return QStringLiteral("Sphinx"); }
 
+QString ultimateArtifactMarkName(int, int) { return QStringLiteral("UA"); }
+
 // Picture i of a guild level's list is the i-th spell that level teaches.
 template <int Level>
 QString guildSpellName(int index, int lang) {
@@ -174,6 +176,8 @@ const std::vector<ImageList>& imageLists() {
         {"PlayerColorsImageList", {16, 16}, 7, Look::Colours, {}},
         {"MapViewHeroesColorsImageList", {12, 12}, 6, Look::Colours, {}},
         {"MapViewCastlesColorsImageList", {16, 16}, 7, Look::Colours, {}},
+        // The map preview's picture of the ultimate artifact, in its legend and as its marker.
+        {"MapViewGrailImageList", {18, 18}, 1, Look::Named, {240, 200, 40}, ultimateArtifactMarkName},
     };
     return lists;
 }

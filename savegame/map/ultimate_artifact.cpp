@@ -1,6 +1,7 @@
 #include "savegame/map/ultimate_artifact.h"
 
 #include "savegame/tables/artifact_hints.h"
+#include "savegame/tables/object_name.h"
 
 #include <algorithm>
 
@@ -19,8 +20,7 @@ bool HasUltimateArtifact(std::uint8_t id) { return id < NoArtifactItem; }
 
 std::string ArtifactName(int id, int lang) {
     if (id < 0) throw RangeError("artifact " + std::to_string(id) + " outside the artifacts");
-    const std::string_view hint = text(ArtifactHints, lang, static_cast<std::size_t>(id));
-    return std::string(hint.substr(0, hint.find('\r')));
+    return std::string(ObjectName(text(ArtifactHints, lang, static_cast<std::size_t>(id))));
 }
 
 int CoordinateLimits::clampX(int x) const { return std::clamp(x, min, maxX); }

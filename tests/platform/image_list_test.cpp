@@ -33,6 +33,7 @@ TEST(ImageList, TheNamedListsHaveTheirCellSizesAndCounts) {
         {"Level4SpellsImageList", {58, 53}, 16},     {"Level5SpellsImageList", {58, 53}, 10},
         {"MapViewHeroesColorsImageList", {12, 12}, 6}, {"MapViewCastlesColorsImageList", {16, 16}, 7},
         {"ResourcesPageImageList", {40, 32}, 19},    {"SphinxImageList", {52, 44}, 1},
+        {"MapViewGrailImageList", {18, 18}, 1},
     };
     EXPECT_EQ(imageLists().size(), std::size(expected));
     for (const Expected& e : expected) {
