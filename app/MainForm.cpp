@@ -117,6 +117,7 @@ void TForm1::connectHandlers() {
     connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
     onClick(control<QToolButton>("MapViewButton"), this, [this] { mapPreview_->MapViewButtonClick(); });
     connectFileCommands();
+    connectGuarded(&control<QAction>("RegExt"), &QAction::triggered, this, [this] { RegisterFileType(); });
 }
 
 void TForm1::FormCreate(const QList<QByteArray>& arguments) {
@@ -136,7 +137,7 @@ void TForm1::FormCreate(const QList<QByteArray>& arguments) {
     setHintHidePause(8000);
     openDialog_.InitialDir = QDir::currentPath();
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
-    // The file association is read back here once it exists.
+    readFileAssociation();
 
     if (!arguments.isEmpty()) {
         openDialog_.FileName = FilePath::fromNative(arguments.front());
