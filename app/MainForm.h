@@ -93,6 +93,9 @@ public:
     // The file association (association_commands.cpp): RegExt registers the
     // program for the four save types, or removes that registration.
     void RegisterFileType();
+    // The Help menu's windows, shown modally.
+    void AboutMenuClick();
+    void LangHelpClick();
     // Full path of the last file read successfully; empty while there is none.
     const FilePath& LastFileName() const { return lastFileName_; }
 
