@@ -55,7 +55,9 @@ std::vector<unsigned char> jpegOf(const QImage& picture) {
 
 // A settings window of our own drawing: a title bar, tabs with one of them
 // chosen, and the rows of that tab.
-QImage settingsPicture(const QStringList& tabs, int chosen, const QStringList& rows, const QString& highlighted) {
+// The list of the last row shows `choice`, framed red when it is the one to take.
+QImage settingsPicture(const QStringList& tabs, int chosen, const QStringList& rows, const QString& choice,
+                       bool marked) {
     QImage picture(300, 190, QImage::Format_RGB32);
     picture.fill(QColor(236, 233, 216));
     QPainter painter(&picture);
@@ -89,14 +91,12 @@ QImage settingsPicture(const QStringList& tabs, int chosen, const QStringList& r
         painter.drawText(QRect(18, top, 260, 18), Qt::AlignVCenter, row);
         top += 22;
     }
-    if (!highlighted.isEmpty()) {
-        const QRect box(18, top, 200, 20);
-        painter.fillRect(box, Qt::white);
-        painter.setPen(QPen(QColor(200, 40, 40), 2));
-        painter.drawRect(box);
-        painter.setPen(Qt::black);
-        painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignVCenter, highlighted);
-    }
+    const QRect box(18, top, 200, 20);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(marked ? QPen(QColor(200, 40, 40), 2) : QPen(Qt::gray, 1));
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignVCenter, choice);
     return picture;
 }
 
@@ -119,11 +119,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QImage first = settingsPicture({"Regional Options", "Languages", "Advanced"}, 2,
-                                         {"Language for non-Unicode programs:"}, {});
-    const QImage second = settingsPicture({"Regional Options", "Languages", "Advanced"}, 2,
-                                          {"Language for non-Unicode programs:", "Select a language to match:"},
-                                          "Russian");
+    const QStringList tabs{"Regional Options", "Languages", "Advanced"};
+    const QStringList rows{"Language for non-Unicode programs:", "Select a language to match:"};
+    const QImage first = settingsPicture(tabs, 2, rows, "English (United States)", false);
+    const QImage second = settingsPicture(tabs, 2, rows, "Russian", true);
     QByteArray source = "// Written by make_pictures: the language-help pictures, drawn by our own code.\n"
                         "#include \"resources/lang_help_pictures.h\"\n\nnamespace z2 {\n\n";
     source += arrayOf("LangHelpPicture1", jpegOf(first)) + '\n' + arrayOf("LangHelpPicture2", jpegOf(second));
