@@ -40,7 +40,6 @@ constexpr int TavernListRows = 5;
 constexpr int TavernItemHeight[] = {47, 46};
 constexpr int CastleItemHeight = 18;
 constexpr int CastleListRows = 8;
-constexpr std::uint8_t NoGuest = 0xFF;
 
 QString garrisonList(int slot) { return QString("GarrisonMonster%1Type").arg(slot); }
 QString garrisonCount(int slot) { return QString("GarrisonMonsterSlot%1Qty").arg(slot); }
