@@ -67,6 +67,7 @@ void TForm1::buildWindow() {
     mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
     barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
     sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
+    statisticsPage_ = std::make_unique<StatisticsPage>(state_, components_, runTime_, *heroPage_, *castlePage_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -254,11 +255,7 @@ void TForm1::PrepareForm() {
 
     DeleteAllDynamicComponentsStructures();
 
-    // Statistics page: NoHeroText and NoCastleText are hidden here once they exist.
-    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam"})
-        control<QToolButton>(name).setIcon(QIcon());
-    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam", "AllHeroes", "AllCastles"})
-        control<QToolButton>(name).setChecked(false);
+    statisticsPage_->Reset();
 
     state_.BarrierFound.fill(false);
     state_.SphinxFound = false;

@@ -15,6 +15,7 @@
 #include "world/barriers_page.h"
 #include "world/map_reveal.h"
 #include "world/sphinx_page.h"
+#include "world/statistics_page.h"
 
 #include <QByteArray>
 #include <QList>
@@ -59,6 +60,7 @@ public:
     MapReveal& mapReveal() { return *mapReveal_; }
     BarriersPage& barriersPage() { return *barriersPage_; }
     SphinxPage& sphinxPage() { return *sphinxPage_; }
+    StatisticsPage& statisticsPage() { return *statisticsPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<MapReveal> mapReveal_;
     std::unique_ptr<BarriersPage> barriersPage_;
     std::unique_ptr<SphinxPage> sphinxPage_;
+    std::unique_ptr<StatisticsPage> statisticsPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;
