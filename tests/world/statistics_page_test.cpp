@@ -8,6 +8,10 @@
 #include "savegame/info/number_format.h"
 #include "savegame/records.h"
 #include "savegame/statistics/block_names.h"
+#include "savegame/tables/artifact_hints.h"
+#include "savegame/tables/messages.h"
+#include "savegame/tables/skill_hints.h"
+#include "savegame/tables/spell_hints.h"
 #include "tests/fixtures/statistics_save.h"
 
 #include <QCheckBox>
@@ -330,6 +334,31 @@ TEST_F(StatisticsPageTest, TheRowsShowTheSavedHeroNotTheEditedOne) {
     save();
     heroButton(0).click();
     EXPECT_EQ(heroLabel(0, 0).text(), "42");
+}
+
+TEST_F(StatisticsPageTest, ASwitchFromTheMenuDuringABuildReachesTheRowsBuiltAndThoseToCome) {
+    constexpr int Russian = 0;
+    const auto russian = [](const auto& table, std::size_t i) { return fromUtf8(text(table, Russian, i)); };
+    pick("HeroNameBox", 2);  // hero 12, jailed
+    duringBuild([&] { allHeroes().click(); }, [&] { control<QAction>("RussianLangMenu").trigger(); });
+    EXPECT_EQ(hint(heroImage(0, 32)), fromUtf8(text(TxtNextLevel, Russian)) + "1,000") << "a row built before";
+    EXPECT_EQ(hint(heroImage(StatHero, 5)), russian(SkillHints, 2));
+    EXPECT_EQ(hint(heroImage(StatHero, 6)), "") << "an empty skill cell";
+    EXPECT_EQ(hint(heroImage(StatHero, 13)), russian(ArtifactHints, 5));
+    EXPECT_EQ(hint(heroImage(StatHero, 14)), russian(ArtifactHints, 86) + russian(SpellHints, 0));
+    EXPECT_EQ(hint(heroImage(Jailed, 34)), russian(HeroStateHints, 0));
+    EXPECT_EQ(hint(control<QLabel>("HeroCommonPageInJailImage")), russian(HeroStateHints, 0));
+    EXPECT_EQ(heroLabel(5, 19).text(), "Уровень");
+
+    allCastles().click();
+    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    EXPECT_EQ(hint(heroImage(StatHero, 14)), "Spell Scroll\r\nGives the Hero the ability to cast " +
+                                                 fromUtf8(text(SpellHints, 1, 0)));
+    EXPECT_EQ(hint(heroImage(JailedSailor, 34)), "The Hero is sailing a boat");
+    EXPECT_EQ(hint(heroImage(1, 32)), "Next level: 1,000");
+    EXPECT_EQ(heroLabel(5, 19).text(), "Level");
+    EXPECT_EQ(castleLabel(2, 12).text(), "Garrison");
+    EXPECT_EQ(castleLabel(2, 13).text(), "Available to recruit");
 }
 
 }  // namespace
