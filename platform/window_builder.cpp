@@ -171,10 +171,12 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
     std::unique_ptr<QWidget> copy(newWidget(kind, QString()));
     copy->setParent(&childAreaOf(parent));
     copy->setGeometry(source.geometry());
+    // Each setting a control keeps costs it memory: what is still at its
+    // default stays unset.
     setTag(copy.get(), tagOf(&source));
-    setHelpContext(copy.get(), helpContextOf(&source));
-    setHint(*copy, hint(source));
-    setShowHint(*copy, showsHint(source));
+    if (const int helpContext = helpContextOf(&source)) setHelpContext(copy.get(), helpContext);
+    if (const QString text = hint(source); !text.isEmpty()) setHint(*copy, text);
+    if (showsHint(source)) setShowHint(*copy, true);
     copy->setAutoFillBackground(source.autoFillBackground());
     if (source.testAttribute(Qt::WA_SetFont)) copy->setFont(source.font());
     if (source.testAttribute(Qt::WA_SetPalette)) copy->setPalette(source.palette());
@@ -191,7 +193,7 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
         to->setScaledContents(from.hasScaledContents());
         to->setAlignment(from.alignment());
         to->setWordWrap(from.wordWrap());
-        setAutoSize(*to, autoSize(from));
+        if (autoSize(from)) setAutoSize(*to, true);
     }
     copy->setObjectName(name);
     registry.add(copy.get(), kind);
