@@ -200,6 +200,18 @@ TEST_F(StatisticsPageTest, HeroRowsShowSkillsArtifactsAndTroops) {
     EXPECT_EQ(heroLabel(2, 17).text(), fromUtf8(FormatNumber(-2147483648LL, separator.toStdString())));
 }
 
+// A picture outside its list draws nothing; the row does not keep the
+// picture copied from the row above.
+TEST_F(StatisticsPageTest, APortraitOutsideItsListShowsNoPicture) {
+    SaveBuilder b = statisticsSave();
+    b.hero(JailedSailor).set(hero::PortraitIndex, 5);
+    b.hero(Jailed).set(hero::PortraitIndex, 200);
+    read(b);
+    heroButton(2).click();
+    EXPECT_FALSE(heroImage(0, 0).pixmap().isNull());
+    EXPECT_TRUE(heroImage(1, 0).pixmap().isNull());
+}
+
 TEST_F(StatisticsPageTest, CastleRowsShowGarrisonsAndRecruits) {
     castleButton(2).click();
     EXPECT_EQ(castleLabel(0, 11).text(), "Hollin");
