@@ -16,6 +16,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # A short run, so that a benchmark that no longer works shows up here.
 build/bench/savegame_bench --benchmark_min_time=0.01
+build/bench/window_bench --benchmark_min_time=0.01
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZ2_SANITIZE=ON -DZ2_WERROR=ON

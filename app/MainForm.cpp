@@ -70,6 +70,7 @@ void TForm1::buildWindow() {
     sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
     mapPreview_ = std::make_unique<MapPreview>(state_, components_, *this);
     ultimateArtifact_ = std::make_unique<UltimateArtifactView>(state_, components_, *this, *this, *mapPreview_);
+    statisticsPage_ = std::make_unique<StatisticsPage>(state_, components_, runTime_, *heroPage_, *castlePage_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -264,11 +265,7 @@ void TForm1::PrepareForm() {
 
     DeleteAllDynamicComponentsStructures();
 
-    // Statistics page: NoHeroText and NoCastleText are hidden here once they exist.
-    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam"})
-        control<QToolButton>(name).setIcon(QIcon());
-    for (const char* name : {"StatisticsPageCastleHumanTeam", "StatisticsPageHeroHumanTeam", "AllHeroes", "AllCastles"})
-        control<QToolButton>(name).setChecked(false);
+    statisticsPage_->Reset();
 
     state_.BarrierFound.fill(false);
     state_.SphinxFound = false;

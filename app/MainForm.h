@@ -16,6 +16,7 @@
 #include "world/map_preview.h"
 #include "world/map_reveal.h"
 #include "world/sphinx_page.h"
+#include "world/statistics_page.h"
 #include "world/ultimate_artifact_view.h"
 
 #include <QByteArray>
@@ -63,6 +64,7 @@ public:
     SphinxPage& sphinxPage() { return *sphinxPage_; }
     MapPreview& mapPreview() { return *mapPreview_; }
     UltimateArtifactView& ultimateArtifact() { return *ultimateArtifact_; }
+    StatisticsPage& statisticsPage() { return *statisticsPage_; }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<SphinxPage> sphinxPage_;
     std::unique_ptr<MapPreview> mapPreview_;
     std::unique_ptr<UltimateArtifactView> ultimateArtifact_;
+    std::unique_ptr<StatisticsPage> statisticsPage_;
     OpenDialogState openDialog_;
     QString baseCaption_;
     QMenu* artSlotPopup_ = nullptr;

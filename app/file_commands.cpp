@@ -109,6 +109,7 @@ void TForm1::ReadZorvak2File() {
     infoPage_->FillTeamsColors();
     for (QToolButton* button : runTime_.ResColorButtons)
         if (button) resourcesPage_->connectKingdomButton(*button);
+    statisticsPage_->connectTeamButtons();
     mapReveal_->connectKingdomItems();
     heroPage_->FillHeroBoxWithHeronames();
     castlePage_->FindAllCastles();

@@ -14,6 +14,7 @@
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/tables/messages.h"
 #include "savegame/tables/names.h"
+#include "savegame/tables/skill_hints.h"
 #include "savegame/tables/spell_hints.h"
 
 #include <QAbstractButton>
@@ -159,6 +160,7 @@ void LanguageSwitch::setLoadedFileTexts() {
     setSkillHints();
     setCastleHints();
     setSphinxRewardHints();
+    setStatisticsHints();
 }
 
 void LanguageSwitch::setHeroHints() {
@@ -217,6 +219,22 @@ void LanguageSwitch::setSphinxRewardHints() {
     for (const Component& c : controls_.components())
         if (c.kind == Kind::Image && c.name.contains("SphinxPageUltArtImage"))
             setHint(*c.object, fromUtf8(translateEntry(hint(*c.object).toStdString(), ArtifactHints, state_.LangIndex)));
+}
+
+// The pictures of the statistics rows, whose hints hold the next level's
+// experience, a skill, an artifact or a hero's state; the last also reaches
+// the hero page's jail mark.
+void LanguageSwitch::setStatisticsHints() {
+    const int lang = state_.LangIndex;
+    for (const Component& c : controls_.components()) {
+        if (c.kind != Kind::Image) continue;
+        const std::string old = hint(*c.object).toStdString();
+        std::string shown = replaceFirstOccurrence(old, text(TxtNextLevel, 1 - lang), text(TxtNextLevel, lang));
+        if (c.name.contains("SkillsStatisticsPage")) shown = translateEntry(shown, SkillHints, lang);
+        if (c.name.contains("ArtsStatisticsPage")) shown = translateArtifactHint(shown, lang);
+        if (c.name.contains("InJailImage") && !shown.empty()) shown = translateEntry(shown, HeroStateHints, lang);
+        if (shown != old) setHint(*c.object, fromUtf8(shown));
+    }
 }
 
 // The forbidden castle's mark and the spells of the castle shown.

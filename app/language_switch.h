@@ -33,6 +33,7 @@ private:
     void setArtifactHints();
     void setCastleHints();
     void setSphinxRewardHints();
+    void setStatisticsHints();
     void setNoFileTexts();
     void setLoadedFileTexts();
 

@@ -40,7 +40,6 @@ constexpr int TavernListRows = 5;
 constexpr int TavernItemHeight[] = {47, 46};
 constexpr int CastleItemHeight = 18;
 constexpr int CastleListRows = 8;
-constexpr std::uint8_t NoGuest = 0xFF;
 
 QString garrisonList(int slot) { return QString("GarrisonMonster%1Type").arg(slot); }
 QString garrisonCount(int slot) { return QString("GarrisonMonsterSlot%1Qty").arg(slot); }
@@ -131,7 +130,8 @@ void CastlePage::designControls() {
 
 void CastlePage::connectHandlers() {
     onUserChoice(control<QComboBox>("CastleNameBox"), this, [this] { FindCastleButtonClick(); });
-    onPictureClick(control<QWidget>("HeroInCastleImage"), [this] { TavernaHeroImageClick(); });
+    QObject* visiting = &control<QObject>("HeroInCastleImage");
+    onPictureClick(control<QWidget>("HeroInCastleImage"), [this, visiting] { TavernaHeroImageClick(visiting); });
     for (int slot = 1; slot <= GarrisonSlotCount; ++slot) {
         onUserChoice(control<QComboBox>(garrisonList(slot)), this,
                      [this, slot](int item) { GarrisonMonsterTypeSlotSelect(slot, item); });
@@ -339,8 +339,10 @@ void CastlePage::GarrisonMonsterSlotQtyChange(int slot) {
     castleChanged();
 }
 
-void CastlePage::TavernaHeroImageClick() {
-    const auto hero = static_cast<std::size_t>(tagOf(&control<QObject>("HeroInCastleImage")));
+void CastlePage::TavernaHeroImageClick(QObject* sender) {
+    // This page's picture holds its hero in its Tag, a statistics row's in its help context.
+    const bool statistics = sender->objectName().contains("StatisticsCastlePageOccupiedByHeroImage");
+    const auto hero = static_cast<std::size_t>(statistics ? helpContextOf(sender) : tagOf(sender));
     // The hero list will hold the heroes of a kingdom only: one the list will
     // not hold is no hero to lead to.
     if (hero >= Heroes.count || !FillHeroBoxWithHeronames(state_.Game.image, true, Decode1251Text)

@@ -37,8 +37,9 @@ public:
     // Paints item `canvas.index` of CastleNameBox: the flag of the castle's
     // kingdom and its name.
     void CastleNameBoxDrawItem(ItemCanvas& canvas) const;
-    // Leads from the visiting hero's picture to that hero on the hero page.
-    void TavernaHeroImageClick();
+    // Leads from a visiting hero's picture, this page's or a castle
+    // statistics row's, to that hero on the hero page.
+    void TavernaHeroImageClick(QObject* sender);
 
     void DepictCastleGarrison();
     void GarrisonMonsterTypeSlotSelect(int slot, int item);

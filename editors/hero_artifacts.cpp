@@ -27,7 +27,6 @@ namespace z2 {
 namespace {
 
 constexpr int ArtifactItemHeight = 64;
-constexpr std::uint8_t BlankItem = 103;  // what an empty slot shows
 constexpr int FirstSpellTag = 438;
 
 const QColor ScrollMark{255, 0, 255};

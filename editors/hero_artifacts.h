@@ -17,6 +17,9 @@ namespace z2 {
 
 class PictureComboBox;
 
+// The item of ArtifactsImageList that an empty artifact slot shows.
+inline constexpr std::uint8_t BlankItem = 103;
+
 // The spell-book box of a spell, through state.SpellCheckIndex.
 QCheckBox& SpellBox(const ComponentRegistry& controls, const EditorState& state, std::size_t spell);
 // Whether the box's font marks a spell that a Spell Scroll gives.

@@ -523,7 +523,7 @@ void HeroPage::SkillChange(int slot) {
 }
 
 std::uint8_t HeroPage::FindSkill(int slot) {
-    const SlotSkill held = SkillInSlot(state_.CurrentHero, slot);
+    const SlotSkill held = FindSkillInSlot(state_.CurrentHero, slot);
     if (held.skill == 0) return 0;
     auto& level = skillLevel(slot);
     if (held.level >= 1 && held.level <= SkillLevelItems.size())

@@ -15,6 +15,9 @@ namespace z2 {
 namespace {
 
 constexpr const char* kNamedBy = "z2AccessibleNamedBy";
+// Set on a control once a label is made its buddy, which only nameNewControl
+// does; the label lives as long as the control or is freed with it.
+constexpr const char* kLabelled = "z2AccessibleLabelled";
 
 enum class NamedBy { Label, Hint };
 
@@ -67,11 +70,7 @@ QLabel* labelBefore(const ComponentRegistry& registry, const QWidget& control) {
     return kind == Kind::Label || kind == Kind::StaticText ? qobject_cast<QLabel*>(before) : nullptr;
 }
 
-bool isLabelled(const QWidget& control) {
-    for (QObject* sibling : control.parentWidget()->children())
-        if (auto* label = qobject_cast<QLabel*>(sibling); label && label->buddy() == &control) return true;
-    return false;
-}
+bool isLabelled(const QWidget& control) { return control.property(kLabelled).toBool(); }
 
 // The tab text of the sheet the control stands on, also in a scroll box on
 // it; empty on any other parent.
@@ -101,8 +100,16 @@ void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind ki
     const std::optional<NamedBy> naming = namingOf(kind);
     if (!naming) return;
     control.setProperty(kNamedBy, static_cast<int>(*naming));
-    if (QLabel* label = labelBefore(registry, control); label && !label->buddy()) label->setBuddy(&control);
+    if (QLabel* label = labelBefore(registry, control); label && !label->buddy()) {
+        label->setBuddy(&control);
+        control.setProperty(kLabelled, true);
+    }
     updateAccessibleTexts(control);
+}
+
+void nameCopiedControl(QWidget& copy, const QWidget& source) {
+    copy.setProperty(kNamedBy, source.property(kNamedBy));
+    updateAccessibleTexts(copy);
 }
 
 void updateAccessibleTexts(QWidget& control) {

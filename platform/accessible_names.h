@@ -19,6 +19,11 @@ namespace z2 {
 // becomes its buddy, so the name follows the label's caption.
 void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind kind);
 
+// Names a copy of a control by the rule its source is named by; no label
+// becomes the copy's buddy, so a copy named by a label falls back on its
+// hint or on the caption of the sheet it stands on.
+void nameCopiedControl(QWidget& copy, const QWidget& source);
+
 // Derives the description, and the name of a control nameNewControl named,
 // from its hint and captions as they are now. setHint and setCaption call it.
 void updateAccessibleTexts(QWidget& control);

@@ -10,6 +10,7 @@ namespace z2 {
 
 namespace {
 constexpr const char* kTagProperty = "Tag";
+constexpr const char* kHelpContextProperty = "HelpContext";
 }
 
 int tagOf(const QObject* component) {
@@ -19,6 +20,10 @@ int tagOf(const QObject* component) {
 void setTag(QObject* component, int tag) {
     component->setProperty(kTagProperty, tag);
 }
+
+int helpContextOf(const QObject* component) { return component->property(kHelpContextProperty).toInt(); }
+
+void setHelpContext(QObject* component, int helpContext) { component->setProperty(kHelpContextProperty, helpContext); }
 
 void ComponentRegistry::add(QObject* component, Kind kind) {
     const QString name = component->objectName();
@@ -32,6 +37,19 @@ void ComponentRegistry::add(QObject* component, Kind kind) {
     components_.push_back({component, kind, name});
     kinds_.insert(component, kind);
     connect(component, &QObject::destroyed, this, [this, component] { forget(component); });
+}
+
+void ComponentRegistry::rename(QObject* component, const QString& name) {
+    const auto found = std::find_if(components_.rbegin(), components_.rend(),
+                                    [component](const Component& c) { return c.object == component; });
+    if (found == components_.rend()) throw EditorError("Not a registered component");
+    if (found->name == name) return;
+    if (!name.isEmpty() && byName_.contains(name))
+        throw EditorError("A component named " + name.toStdString() + " already exists");
+    if (!found->name.isEmpty()) byName_.remove(found->name);
+    if (!name.isEmpty()) byName_.insert(name, component);
+    found->name = name;
+    component->setObjectName(name);
 }
 
 QObject* ComponentRegistry::find(const QString& name) const {

@@ -38,6 +38,11 @@ enum class Kind {
 int tagOf(const QObject* component);
 void setTag(QObject* component, int tag);
 
+// The help context of a component: a second number a control carries for the
+// program, 0 until set.
+int helpContextOf(const QObject* component);
+void setHelpContext(QObject* component, int helpContext);
+
 struct Component {
     QObject* object;
     Kind kind;
@@ -55,6 +60,10 @@ public:
     // Appends a component under its objectName. A name already in use throws
     // EditorError; unnamed components are allowed but cannot be looked up.
     void add(QObject* component, Kind kind);
+
+    // Gives a registered component another name; a name another component
+    // has throws EditorError.
+    void rename(QObject* component, const QString& name);
 
     // nullptr when no component has that name.
     QObject* find(const QString& name) const;

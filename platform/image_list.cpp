@@ -56,8 +56,8 @@ QString raceName(int index, int) { return fromTable(entry(RaceNames, at(index)))
 
 QString primarySkillName(int index, int) { return fromTable(entry(PrimarySkillNames, at(index))); }
 
-// The hero page's marks: the attack or defence warning, jailed, sailing.
-QString heroMarkName(int index, int) { return QStringList{"!", "Jail", "Boat"}.value(index); }
+// The heroes' marks: the attack or defence warning, jailed, sailing, and experience.
+QString heroMarkName(int index, int) { return QStringList{"!", "Jail", "Boat", "Exp"}.value(index); }
 
 // The pictures of the resources page: the resources, their mines, the towns,
 // the lighthouse, the obelisk and the puzzle.
@@ -163,7 +163,7 @@ const std::vector<ImageList>& imageLists() {
         {"HeroTypeList", {50, 46}, countOf(RaceNames.size()), Look::Named, {200, 210, 160}, raceName},
         {"PrimarySkillsImageList", {64, 24}, countOf(PrimarySkillNames.size()), Look::Named, {230, 210, 150},
          primarySkillName},
-        {"HeroMarksImageList", {20, 20}, 3, Look::Named, {240, 200, 120}, heroMarkName},
+        {"HeroMarksImageList", {20, 20}, 4, Look::Named, {240, 200, 120}, heroMarkName},
         {"FormationImageList", {30, 20}, 2, Look::Named, {200, 220, 200}, formationName},
         {"ResourcesPageImageList", {40, 32}, countOf(ResourcesPagePictures.size()), Look::Named,
          {200, 215, 190}, resourcesPageName},

@@ -26,6 +26,7 @@ void freeAllRows(ControlRowsOf<T>& rows) {
 }  // namespace
 
 void RunTimeControls::freeAll() {
+    ++generation;
     freeClones(StatHeroBevels);
     freeClones(StatHeroImages);
     freeClones(StatHeroLabels);

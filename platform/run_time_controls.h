@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <cstdint>
 #include <vector>
 
 namespace z2 {
@@ -46,6 +47,10 @@ struct RunTimeControls {
     // Frees every run-time control, last first, and empties the arrays. The
     // statistics templates are hidden, never freed: the next build needs them.
     void freeAll();
+
+    // Counts the calls of freeAll: work that yields to the event loop while it
+    // holds run-time controls finds out by it that they are gone.
+    std::uint64_t generation = 0;
 };
 
 }  // namespace z2

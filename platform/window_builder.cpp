@@ -1,6 +1,8 @@
 #include "platform/window_builder.h"
 
 #include "platform/accessible_names.h"
+#include "platform/hints.h"
+#include "platform/picture_control.h"
 #include "platform/picture_combo_box.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
@@ -43,13 +45,6 @@ QObject& parentOf(ComponentRegistry& registry, QWidget& window, const ControlRow
     if (name.isEmpty() || name == window.objectName()) return window;
     if (QObject* parent = registry.find(name)) return *parent;
     throw EditorError("Control " + std::string(row.name) + " names an unknown parent " + row.parent);
-}
-
-// A scroll box scrolls over all of its children: its area grows to cover them.
-void coverChildren(QScrollArea& box) {
-    QWidget* area = box.widget();
-    const QRect covered = area->childrenRect().united(QRect(0, 0, 1, 1));
-    area->resize(covered.right() + 1, covered.bottom() + 1);
 }
 
 // A picture control draws its picture as it is, enabled or not: disabling it
@@ -169,6 +164,51 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
     registry.add(control, row.kind);
     if (auto* widget = qobject_cast<QWidget*>(control)) nameNewControl(registry, *widget, row.kind);
     return control;
+}
+
+QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const QString& name, QObject& parent) {
+    const Kind kind = registry.kindOf(&source);
+    if (kind != Kind::Label && kind != Kind::Image && kind != Kind::Bevel)
+        throw EditorError("Only labels, images and bevels are copied");
+    std::unique_ptr<QWidget> copy(newWidget(kind, QString()));
+    copy->setParent(&childAreaOf(parent));
+    copy->setGeometry(source.geometry());
+    // Each setting a control keeps costs it memory: what is still at its
+    // default stays unset.
+    setTag(copy.get(), tagOf(&source));
+    if (const int helpContext = helpContextOf(&source)) setHelpContext(copy.get(), helpContext);
+    if (const QString text = hint(source); !text.isEmpty()) setHint(*copy, text);
+    if (showsHint(source)) setShowHint(*copy, true);
+    copy->setAutoFillBackground(source.autoFillBackground());
+    if (source.testAttribute(Qt::WA_SetFont)) copy->setFont(source.font());
+    if (source.testAttribute(Qt::WA_SetPalette)) copy->setPalette(source.palette());
+    if (kind == Kind::Bevel) {
+        qobject_cast<QFrame*>(copy.get())->setFrameStyle(qobject_cast<const QFrame*>(&source)->frameStyle());
+    } else {
+        const auto& from = *qobject_cast<const QLabel*>(&source);
+        auto* to = qobject_cast<QLabel*>(copy.get());
+        // A label holds a caption or a picture, never both.
+        if (kind == Kind::Image)
+            to->setPixmap(from.pixmap());
+        else
+            to->setText(from.text());
+        to->setScaledContents(from.hasScaledContents());
+        to->setAlignment(from.alignment());
+        to->setWordWrap(from.wordWrap());
+        if (autoSize(from)) setAutoSize(*to, true);
+    }
+    copy->setObjectName(name);
+    registry.add(copy.get(), kind);
+    nameCopiedControl(*copy, source);
+    // Shown last: a control that is not hidden shows as soon as its parents do.
+    copy->setVisible(!source.isHidden());
+    return copy.release();
+}
+
+void coverChildren(QScrollArea& box) {
+    QWidget* area = box.widget();
+    const QRect covered = area->childrenRect().united(QRect(0, 0, 1, 1));
+    area->resize(covered.right() + 1, covered.bottom() + 1);
 }
 
 QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,

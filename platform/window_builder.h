@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QScrollArea;
 class QWidget;
 
 namespace z2 {
@@ -34,6 +35,20 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
 // run time and no caption; a widget is shown at once.
 QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,
                               const char* parent, QRect geometry, int tag);
+
+// A copy of a registered label, image or bevel, made and registered under
+// `name` in `parent` (a scroll box places it in its scrolled area), with the
+// source's geometry, Tag, own visibility (whether it shows once its parents
+// do, not whether it shows now), picture (shared, not copied), stretching,
+// alignment, transparency, auto-size, caption, font and font colour, word
+// wrap, hint and whether it shows, help context, and a bevel's shape and
+// style; with neither the source's name nor its click handlers. A scroll box
+// does not grow for it: call coverChildren once the copies stand.
+QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const QString& name, QObject& parent);
+
+// A scroll box scrolls over all of its children that are not hidden: its
+// area grows or shrinks to cover them.
+void coverChildren(QScrollArea& box);
 
 // Creates every row of a table in order; a row's parent must come before it.
 void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows);

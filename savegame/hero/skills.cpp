@@ -25,7 +25,7 @@ std::uint8_t FreeSkill(std::uint8_t chosen, std::span<const std::uint8_t> otherS
 
 std::string SkillHint(int lang, std::uint8_t skill) { return WrapHint(std::string(text(SkillHints, lang, skill))); }
 
-SlotSkill SkillInSlot(const HeroCopy& hero, int slot) {
+SlotSkill FindSkillInSlot(const HeroCopy& hero, int slot) {
     if (slot < 1 || slot > SkillSlotCount) throw RangeError("skill slot " + std::to_string(slot) + " outside 1..8");
     SlotSkill found{0, 0};
     for (std::uint8_t s = 1; s <= LastSkill; ++s)

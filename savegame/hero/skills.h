@@ -32,6 +32,6 @@ std::string SkillHint(int lang, std::uint8_t skill);
 // The skill the hero holds in slot 1..8, with its level; {0, 0} when none.
 // Where several skills claim the slot the highest SkillId wins. A slot outside
 // 1..8 is a RangeError.
-SlotSkill SkillInSlot(const HeroCopy& hero, int slot);
+SlotSkill FindSkillInSlot(const HeroCopy& hero, int slot);
 
 }  // namespace z2

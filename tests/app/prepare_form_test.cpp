@@ -24,11 +24,11 @@ protected:
         return qobject_cast<T*>(createControl(form->components(), *form, {utf8.constData(), kind, parent, {0, 0, 40, 20}, tag, ""}));
     }
 
-    // The design-time template row of the hero statistics table.
+    // Two columns of the design-time template row of the hero statistics table.
     void makeTemplate() {
         for (int j = 0; j < 2; ++j) {
-            templateImages.push_back(make<QLabel>(Kind::Image, QString("ArtsStatisticsPage%1").arg(j + 1), "ScrollBox1", 999));
-            templateLabels.push_back(make<QLabel>(Kind::Label, QString("StatisticsSkill%1").arg(j + 1), "ScrollBox1", 997));
+            templateImages.push_back(&form->components().get<QLabel>(QString("ArtsStatisticsPage%1").arg(j + 1)));
+            templateLabels.push_back(&form->components().get<QLabel>(QString("StatisticsSkill%1").arg(j + 1)));
         }
     }
 

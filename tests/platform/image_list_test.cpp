@@ -25,7 +25,7 @@ TEST(ImageList, TheNamedListsHaveTheirCellSizesAndCounts) {
         {"ArtifactsImageList", {62, 64}, 104},       {"SkillsImageList", {75, 65}, 15},
         {"MonstersImageList", {95, 95}, 67},         {"HeroesImageList", {50, 46}, 71},
         {"HeroTypeList", {50, 46}, 6},               {"PrimarySkillsImageList", {64, 24}, 4},
-        {"HeroMarksImageList", {20, 20}, 3},         {"FormationImageList", {30, 20}, 2},
+        {"HeroMarksImageList", {20, 20}, 4},         {"FormationImageList", {30, 20}, 2},
         {"PlayerColorsImageList", {16, 16}, 7},      {"CastleImageList", {48, 48}, 16},
         {"BarriersImageList", {31, 28}, 8},          {"VictoryConditionImageList", {16, 16}, 6},
         {"LooseConditionImageList", {16, 16}, 4},    {"Level1SpellsImageList", {58, 53}, 12},

@@ -49,8 +49,8 @@ TEST(HeroSkills, ASlotShowsTheHighestSkillThatClaimsIt) {
         SlotSkill skill;
     };
     const Case cases[] = {{1, {Luck, 2}}, {2, {0, 0}}, {8, {Estates, 7}}};
-    for (const auto& c : cases) EXPECT_EQ(SkillInSlot(hero, c.slot), c.skill) << c.slot;
-    for (int slot : {0, 9}) EXPECT_THROW(SkillInSlot(hero, slot), RangeError) << slot;
+    for (const auto& c : cases) EXPECT_EQ(FindSkillInSlot(hero, c.slot), c.skill) << c.slot;
+    for (int slot : {0, 9}) EXPECT_THROW(FindSkillInSlot(hero, slot), RangeError) << slot;
 }
 
 }  // namespace
