@@ -83,14 +83,10 @@ TMapViewForm::TMapViewForm(const EditorState& state, QWidget& owner, std::functi
     map.resize(side, side);
     drawMap();
 
-    for (const MapMarker& marker : HeroMarkers(state_.Game.image, cell_, Decode1251Text))
-        MapHeroMarks.push_back(addMarker(QString("HeroesMapViewImage%1").arg(MapHeroMarks.size()),
-                                         imageList("MapViewHeroesColorsImageList").picture(marker.picture),
-                                         onMap(marker.place.left, marker.place.top), fromUtf8(marker.hint)));
-    for (const MapMarker& marker : CastleMarkers(state_.Game.image, cell_, Decode1251Text))
-        MapCastleMarks.push_back(addMarker(QString("CastleMapViewImage%1").arg(MapCastleMarks.size()),
-                                           imageList("MapViewCastlesColorsImageList").picture(marker.picture),
-                                           onMap(marker.place.left, marker.place.top), fromUtf8(marker.hint)));
+    addMarkers(HeroMarkers(state_.Game.image, cell_, Decode1251Text), "MapViewHeroesColorsImageList",
+               "HeroesMapViewImage", MapHeroMarks);
+    addMarkers(CastleMarkers(state_.Game.image, cell_, Decode1251Text), "MapViewCastlesColorsImageList",
+               "CastleMapViewImage", MapCastleMarks);
     MapGrailMark = addMarker("UltimateArtifactMapViewImage", grail, {}, {});
     placeGrailMark(work);
     setGrailHints(work, true);
@@ -111,6 +107,15 @@ QLabel* TMapViewForm::addMarker(const QString& name, const QPixmap& picture, QPo
     setHint(*marker, hint);
     setShowHint(*marker, true);
     return marker;
+}
+
+// Marker k of a kind is named after the kind and k.
+void TMapViewForm::addMarkers(const std::vector<MapMarker>& markers, const char* pictures, const char* prefix,
+                              std::vector<QLabel*>& marks) {
+    for (const MapMarker& marker : markers)
+        marks.push_back(addMarker(QString("%1%2").arg(prefix).arg(marks.size()),
+                                  imageList(pictures).picture(marker.picture),
+                                  onMap(marker.place.left, marker.place.top), fromUtf8(marker.hint)));
 }
 
 void TMapViewForm::drawMap() {

@@ -2,6 +2,7 @@
 
 #include "platform/component_registry.h"
 #include "savegame/editing/editor_state.h"
+#include "savegame/map/map_markers.h"
 
 #include <QWidget>
 
@@ -49,6 +50,8 @@ private:
     void drawLegend();
     void drawMap();
     QLabel* addMarker(const QString& name, const QPixmap& picture, QPoint place, const QString& hint);
+    void addMarkers(const std::vector<MapMarker>& markers, const char* pictures, const char* prefix,
+                    std::vector<QLabel*>& marks);
     QPoint onMap(int left, int top) const;
     void placeGrailMark(const UltimateArtifact& work);
     void setGrailHints(const UltimateArtifact& work, bool nameMarker);
