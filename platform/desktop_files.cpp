@@ -74,10 +74,11 @@ QByteArray MimePackageXml() {
 }
 
 QString DesktopExec(const QString& program) {
+    // A lone surrogate or U+FFFD stands for bytes of the name that are no text.
+    bool nameable = program.isValidUtf16();
     for (const QChar c : program)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::ReplacementCharacter ||
-            c.isSurrogate())
-            throw DesktopPathError("the program's path holds a character a desktop entry cannot name");
+        nameable = nameable && c.unicode() >= 0x20 && c.unicode() != 0x7F && c != QChar::ReplacementCharacter;
+    if (!nameable) throw DesktopPathError("the program's path holds a character a desktop entry cannot name");
     QString quoted;
     for (const QChar c : program) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';

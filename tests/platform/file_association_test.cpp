@@ -29,9 +29,10 @@ TEST(DesktopFiles, TheProgramIsQuotedByTheDesktopEntryRules) {
         {"/x/;|&<>*?#()~'", R"("/x/;|&<>*?#()~'" %f)"},
     };
     for (const auto& c : cases) EXPECT_EQ(DesktopExec(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
-    EXPECT_EQ(DesktopExec(QString::fromUtf8("/дом/z2")), QString::fromUtf8("\"/дом/z2\" %f"));
+    for (const char* named : {"/дом/z2", "/x/\U0001F409/z2"})
+        EXPECT_EQ(DesktopExec(QString::fromUtf8(named)), '"' + QString::fromUtf8(named) + "\" %f") << named;
     for (const QString& bad : {QString("/x/new\nline"), QString("/x/tab\t"), QString("/x/") + QChar(0x7F),
-                              QString("/x/") + QChar::ReplacementCharacter})
+                              QString("/x/") + QChar::ReplacementCharacter, QString("/x/") + QChar(0xD800) + "z2"})
         EXPECT_THROW(DesktopExec(bad), DesktopPathError);
 }
 
