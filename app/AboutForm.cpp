@@ -40,10 +40,15 @@ void showIfSet(QLabel& label, const QString& value) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget& owner, int langIndex) : QDialog(&owner) {
+TAboutBox::TAboutBox(QWidget& owner, int langIndex) : QDialog(&owner), langIndex_(langIndex) {
     setObjectName("AboutBox");
     buildControls(components_, *this, AboutBoxRows);
-    setWindowTitle(fromText(text(CaptionAbout, langIndex)));
+    setWindowTitle("About");
+    FormCreate();
+    centreOn(*this, owner, AboutClientArea);
+}
+
+void TAboutBox::FormCreate() {
     auto& title = components_.get<QLabel>("Label1");
     QFont large = title.font();
     large.setPixelSize(20);
@@ -53,7 +58,7 @@ TAboutBox::TAboutBox(QWidget& owner, int langIndex) : QDialog(&owner) {
     components_.get<QLabel>("Image1").setPixmap(ProgramIcon());
 
     auto& authorLabel = components_.get<QLabel>("AuthorLabel");
-    authorLabel.setText(fromText(text(CaptionDesignedBy, langIndex)));
+    authorLabel.setText(fromText(text(CaptionDesignedBy, langIndex_)));
     authorLabel.adjustSize();
     auto& author = components_.get<QLabel>("Author");
     author.move(authorLabel.x() + authorLabel.width() + AuthorGap, author.y());
@@ -76,7 +81,14 @@ TAboutBox::TAboutBox(QWidget& owner, int langIndex) : QDialog(&owner) {
     auto& ok = components_.get<QPushButton>("OKButton");
     ok.setDefault(true);
     onClick(ok, this, [this] { accept(); });
-    centreOn(*this, owner, AboutClientArea);
+}
+
+// The box titles itself in the active language.
+void TAboutBox::FormShow() { setWindowTitle(fromText(text(CaptionAbout, langIndex_))); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
 }
 
 // The desktop's mail program, if there is one; a failure shows nothing.

@@ -13,10 +13,16 @@ class TAboutBox : public QDialog {
 public:
     TAboutBox(QWidget& owner, int langIndex);
 
+    void FormCreate();
+    void FormShow();
     void Label3Click();
     ComponentRegistry& components() { return components_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    int langIndex_;
     ComponentRegistry components_;
 };
 

@@ -90,6 +90,21 @@ TEST_F(HelpWindowsTest, TheAddressOpensANewMailMessage) {
     EXPECT_TRUE(prompter.errors().isEmpty());
 }
 
+TEST_F(HelpWindowsTest, F1OpensTheAboutBoxFromAControlInsideAPage) {
+    start(QLocale(QLocale::English, QLocale::UnitedStates));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto& inside = control<QWidget>("CheaterBox");
+    inside.setFocus();
+    bool shown = false;
+    prompter.handleDialog([&](QDialog& box) {
+        shown = dynamic_cast<TAboutBox*>(&box) != nullptr;
+        box.reject();
+    });
+    QTest::keyClick(&inside, Qt::Key_F1);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(HelpWindowsTest, TheLanguageHelpShowsItsTextsAndBothPictures) {
     start(QLocale(QLocale::English, QLocale::UnitedStates));
     choose("LangHelp", [&](QDialog& help) {
