@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/ui_text.h"
 
+#include "app/AboutForm.h"
 #include "app/frame_texts.h"
 #include "app/language_switch.h"
 #include "app/window_tables.h"
@@ -118,6 +119,9 @@ void TForm1::connectHandlers() {
     connectGuarded(&control<QAction>("SaveMenu"), &QAction::triggered, this, [this] { SaveData(); });
     onClick(control<QToolButton>("MapViewButton"), this, [this] { mapPreview_->MapViewButtonClick(); });
     connectFileCommands();
+    connectGuarded(&control<QAction>("RegExt"), &QAction::triggered, this, [this] { RegisterFileType(); });
+    connectGuarded(&control<QAction>("AboutMenu"), &QAction::triggered, this, [this] { AboutMenuClick(); });
+    connectGuarded(&control<QAction>("LangHelp"), &QAction::triggered, this, [this] { LangHelpClick(); });
 }
 
 void TForm1::FormCreate(const QList<QByteArray>& arguments) {
@@ -137,7 +141,7 @@ void TForm1::FormCreate(const QList<QByteArray>& arguments) {
     setHintHidePause(8000);
     openDialog_.InitialDir = QDir::currentPath();
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
-    // The file association is read back here once it exists.
+    readFileAssociation();
 
     if (!arguments.isEmpty()) {
         openDialog_.FileName = FilePath::fromNative(arguments.front());
@@ -267,6 +271,16 @@ void TForm1::PrepareForm() {
     state_.SphinxFound = false;
     SetSaveButtonState(false);
     state_.Modified.clearAll();
+}
+
+void TForm1::AboutMenuClick() {
+    TAboutBox box(*this, state_.LangIndex);
+    prompter_.showModal(box);
+}
+
+void TForm1::LangHelpClick() {
+    TLangHelp help(*this);
+    prompter_.showModal(help);
 }
 
 void TForm1::DeleteAllDynamicComponentsStructures() {

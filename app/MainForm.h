@@ -91,6 +91,13 @@ public:
     void FormCloseQuery(bool& CanClose);
     void ExitMenuClick();
     void WMDropFiles(const QList<QByteArray>& droppedFiles);
+
+    // The file association (association_commands.cpp): RegExt registers the
+    // program for the four save types, or removes that registration.
+    void RegisterFileType();
+    // The Help menu's windows, shown modally.
+    void AboutMenuClick();
+    void LangHelpClick();
     // Full path of the last file read successfully; empty while there is none.
     const FilePath& LastFileName() const { return lastFileName_; }
 
@@ -101,6 +108,8 @@ private:
     void centreOnDesktop();
     void installAppException();
     void connectFileCommands();
+    // Ticks RegExt when all four save types open with this program file.
+    void readFileAssociation();
     // Asks "Save changes?" when the command's rule says so; false: the command stops.
     bool FileLevelPrompt(FileCommand command);
 

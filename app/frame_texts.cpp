@@ -18,4 +18,12 @@ const LocalText MsgCriticalError{
     "\r\n"
     "To prevent a data damage the Save feature is disabled."};
 
+const LocalText MsgRegistryError{"Ошибка записи данных в реестр", "Registry I/O error"};
+
+const LocalText MsgProgramPathUnusable{
+    "Путь к программе содержит символ, который нельзя записать в ярлык программы.\r\n"
+    "Переместите программу в другую папку и повторите.",
+    "The program's path holds a character that a desktop entry cannot name.\r\n"
+    "Move the program to another folder and try again."};
+
 }  // namespace z2

@@ -19,4 +19,9 @@ inline constexpr const char* OpenDialogFilter =
 // has blocked saving.
 extern const LocalText MsgCriticalError;
 
+// The file association could not be written or removed; the step that failed follows.
+extern const LocalText MsgRegistryError;
+// The program's path cannot be written into a desktop entry.
+extern const LocalText MsgProgramPathUnusable;
+
 }  // namespace z2

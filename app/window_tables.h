@@ -33,4 +33,8 @@ extern const std::span<const ControlRow> BarriersPageRows;
 extern const std::span<const ControlRow> SphinxPageRows;
 extern const std::span<const ControlRow> StatisticsPageRows;
 
+// The Help menu's windows.
+extern const std::span<const ControlRow> AboutBoxRows;
+extern const std::span<const ControlRow> LangHelpRows;
+
 }  // namespace z2

@@ -1,4 +1,6 @@
 #include "form_fixture.h"
+#include "tests/editors/page_fixture.h"
+#include "tests/fixtures/sample_save.h"
 
 #include "platform/hints.h"
 
@@ -75,6 +77,27 @@ TEST_F(LanguageOfTheWindow, ClickingTheDownButtonKeepsItsLanguage) {
     EXPECT_EQ(state.LangIndex, 0);
     EXPECT_TRUE(control<QToolButton>("RussianLanguageButton").isChecked());
     EXPECT_EQ(menu("FileMenu"), "edited");
+    EXPECT_TRUE(state.EditsEnabled);
+}
+
+// The deadline keeps its numbers and exchanges its words, both ways; a victory
+// kind without a text gives an empty hint in either language.
+class LanguageOfAnOpenSave : public PageTest {};
+
+TEST_F(LanguageOfAnOpenSave, ADeadlineKeepsItsNumbersAndTakesTheWordsOfTheLanguage) {
+    start(QLocale(QLocale::English, QLocale::UnitedStates));
+    read(fixtures::sampleSave().set(LossCondition, 3).set(LossConditionParam, 45).set(WinCondition, 6));
+    auto& loss = control<QObject>("LooseConditionImage");
+    auto& victory = control<QObject>("WinConditionImage");
+    EXPECT_EQ(hint(loss), "Fail to win by the end of Month 2 Week 3 Day 3");
+
+    control<QAction>("RussianLangMenu").trigger();
+    EXPECT_EQ(hint(loss), QString::fromUtf8("Не успеть до конца Месяца 2 Недели 3 Дня 3"));
+    EXPECT_EQ(hint(victory), "");
+
+    control<QAction>("EnglishLangMenu").trigger();
+    EXPECT_EQ(hint(loss), "Fail to win by the end of Month 2 Week 3 Day 3");
+    EXPECT_EQ(hint(victory), "");
     EXPECT_TRUE(state.EditsEnabled);
 }
 

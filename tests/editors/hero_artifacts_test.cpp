@@ -234,6 +234,8 @@ TEST_F(HeroArtifactsTest, ALanguageSwitchKeepsTheScrollsSpellInItsHints) {
 
     EXPECT_EQ(hint(art(1)), scrollHint(0, Haste));
     EXPECT_EQ(hint(art(2)), utf8(text(ArtifactHints, 0, ArtBattleGarb)));
+    EXPECT_EQ(art(3).currentIndex(), Blank);
+    EXPECT_EQ(hint(art(3)), "") << "an empty slot keeps its empty hint";
     EXPECT_EQ(hint(spellBox(Haste)), utf8(text(SpellScrollSpellHints, 0, 0)));
     EXPECT_EQ(hint(control<QObject>("TownPortalSpellEx")), utf8(text(HintBattleGarbSpell, 0)));
 }

@@ -1,0 +1,180 @@
+// The file association in the user's data and config folders: the texts of
+// its files, and registering, reading back and removing it in a temporary
+// pair of folders.
+#include <gtest/gtest.h>
+
+#include "platform/desktop_files.h"
+#include "platform/file_association.h"
+#include "tests/fixtures/temp_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace z2 {
+namespace {
+
+TEST(DesktopFiles, TheProgramIsQuotedByTheDesktopEntryRules) {
+    const struct {
+        const char* path;
+        const char* exec;
+    } cases[] = {
+        {"/usr/bin/z2", R"("/usr/bin/z2" %f)"},
+        {"/home/a b/z2", R"("/home/a b/z2" %f)"},
+        {"/x/say \"hi\"", R"("/x/say \\"hi\\"" %f)"},
+        {"/x/$HOME/`id`", R"("/x/\\$HOME/\\`id\\`" %f)"},
+        {"/x/back\\slash", R"("/x/back\\\\slash" %f)"},
+        {"/x/100%", R"("/x/100%%" %f)"},
+        {"/x/;|&<>*?#()~'", R"("/x/;|&<>*?#()~'" %f)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesktopExec(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+    for (const char* named : {"/дом/z2", "/x/\U0001F409/z2"})
+        EXPECT_EQ(DesktopExec(QString::fromUtf8(named)), '"' + QString::fromUtf8(named) + "\" %f") << named;
+    for (const QString& bad : {QString("/x/new\nline"), QString("/x/tab\t"), QString("/x/") + QChar(0x7F),
+                              QString("/x/") + QChar::ReplacementCharacter, QString("/x/") + QChar(0xD800) + "z2"})
+        EXPECT_THROW(DesktopExec(bad), DesktopPathError);
+}
+
+TEST(DesktopFiles, OurDefaultsJoinAndLeaveTheListAlone) {
+    const QByteArray other = "[Added Associations]\n"
+                             "application/x-zorvak2-gm1=viewer.desktop;\n"
+                             "\n"
+                             "[Default Applications]\n"
+                             "text/plain=editor.desktop;\n"
+                             "application/x-zorvak2-gx1=other.desktop;\n";
+    const QByteArray ours = WithOurDefaults(other);
+    EXPECT_EQ(ours, "[Added Associations]\n"
+                    "application/x-zorvak2-gm1=viewer.desktop;\n"
+                    "\n"
+                    "[Default Applications]\n"
+                    "application/x-zorvak2-gm1=zorvak2-save-editor.desktop;\n"
+                    "application/x-zorvak2-gx1=zorvak2-save-editor.desktop;\n"
+                    "application/x-zorvak2-gmc=zorvak2-save-editor.desktop;\n"
+                    "application/x-zorvak2-gxc=zorvak2-save-editor.desktop;\n"
+                    "text/plain=editor.desktop;\n");
+    EXPECT_EQ(WithOurDefaults(ours), ours) << "again changes nothing";
+    for (const SaveFileType& type : SaveFileTypes) EXPECT_TRUE(IsOurDefault(ours, type.mimeType));
+    EXPECT_FALSE(IsOurDefault(other, "application/x-zorvak2-gm1")) << "another group's line does not count";
+
+    const QByteArray removed = WithoutOurDefaults(ours);
+    EXPECT_EQ(removed, "[Added Associations]\n"
+                       "application/x-zorvak2-gm1=viewer.desktop;\n"
+                       "\n"
+                       "[Default Applications]\n"
+                       "text/plain=editor.desktop;\n");
+    EXPECT_EQ(WithoutOurDefaults(other), other) << "another program's default stays";
+    EXPECT_EQ(WithOurDefaults(""), "[Default Applications]\n"
+                                   "application/x-zorvak2-gm1=zorvak2-save-editor.desktop;\n"
+                                   "application/x-zorvak2-gx1=zorvak2-save-editor.desktop;\n"
+                                   "application/x-zorvak2-gmc=zorvak2-save-editor.desktop;\n"
+                                   "application/x-zorvak2-gxc=zorvak2-save-editor.desktop;\n");
+    EXPECT_EQ(WithOurDefaults("text/plain=a.desktop;"), "text/plain=a.desktop;\n\n[Default Applications]\n" +
+                                                            WithOurDefaults("").mid(23));
+}
+
+class FileAssociationTest : public ::testing::Test {
+protected:
+    QString data() const { return QString::fromStdString(folders.path()) + "/data"; }
+    QString config() const { return QString::fromStdString(folders.path()) + "/config"; }
+    FileAssociation association(const QString& program = "/opt/zorvak2/Zorvak2Editor") const {
+        return FileAssociation({data(), config()}, program);
+    }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(path.section('/', 0, -2));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString mimeApps() const { return config() + "/mimeapps.list"; }
+    QString entry() const { return data() + "/applications/zorvak2-save-editor.desktop"; }
+    QString package() const { return data() + "/mime/packages/zorvak2-save-editor.xml"; }
+    QString icon(const char* name) const { return data() + "/icons/hicolor/48x48/" + name + ".png"; }
+
+    // What a fresh process's MIME database says of each file name.
+    QStringList mimeTypesOf(const QStringList& names) const {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", data());
+        child.setProcessEnvironment(environment);
+        child.start(Z2_MIME_TYPE_OF, names);
+        EXPECT_TRUE(child.waitForFinished(30000));
+        return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    fixtures::TempFolder folders;
+};
+
+TEST_F(FileAssociationTest, RegisteringWritesOurFilesAndTheDatabaseKnowsTheTypes) {
+    write(mimeApps(), "[Default Applications]\ntext/plain=editor.desktop;\n");
+    EXPECT_FALSE(association().isRegistered());
+    association().registerTypes();
+    EXPECT_TRUE(association().isRegistered());
+
+    EXPECT_EQ(read(package()), MimePackageXml());
+    const QByteArray desktop = read(entry());
+    EXPECT_TRUE(desktop.contains("\nExec=\"/opt/zorvak2/Zorvak2Editor\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zorvak2-gm1;application/x-zorvak2-gx1;"
+                                 "application/x-zorvak2-gmc;application/x-zorvak2-gxc;\n"));
+    EXPECT_TRUE(read(mimeApps()).contains("text/plain=editor.desktop;\n")) << "an unrelated entry stays";
+    for (const char* name : {"mimetypes/application-x-zorvak2-gm1", "mimetypes/application-x-zorvak2-gxc",
+                             "apps/zorvak2-save-editor"})
+        EXPECT_TRUE(read(icon(name)).startsWith("\x89PNG")) << name;
+
+    EXPECT_EQ(mimeTypesOf({"a.gm1", "b.gx1", "c.gmc", "campaign.gxc", "notes.txt"}),
+              (QStringList{"application/x-zorvak2-gm1", "application/x-zorvak2-gx1", "application/x-zorvak2-gmc",
+                           "application/x-zorvak2-gxc", "text/plain"}));
+
+    const QByteArray before = read(mimeApps()) + read(entry()) + read(package());
+    association().registerTypes();
+    EXPECT_EQ(read(mimeApps()) + read(entry()) + read(package()), before) << "registering again changes nothing";
+}
+
+TEST_F(FileAssociationTest, OnlyAllFourTypesOfThisProgramCount) {
+    association().registerTypes();
+    EXPECT_FALSE(association("/elsewhere/Zorvak2Editor").isRegistered()) << "the program moved";
+
+    const QByteArray defaults = read(mimeApps());
+    QByteArray taken = defaults;
+    taken.replace("application/x-zorvak2-gmc=zorvak2-save-editor.desktop;", "application/x-zorvak2-gmc=other.desktop;");
+    write(mimeApps(), taken);
+    EXPECT_FALSE(association().isRegistered()) << "another program opens .gmc";
+    write(mimeApps(), defaults);
+    ASSERT_TRUE(association().isRegistered());
+
+    QFile::remove(icon("mimetypes/application-x-zorvak2-gxc"));
+    EXPECT_FALSE(association().isRegistered()) << "a document icon is missing";
+}
+
+TEST_F(FileAssociationTest, RemovingTakesAwayOnlyOurs) {
+    write(mimeApps(), "[Default Applications]\ntext/plain=editor.desktop;\n");
+    write(data() + "/applications/other.desktop", "[Desktop Entry]\n");
+    association().registerTypes();
+    association().unregisterTypes();
+    EXPECT_FALSE(association().isRegistered());
+    for (const QString& path : {entry(), package(), icon("mimetypes/application-x-zorvak2-gm1"),
+                                icon("apps/zorvak2-save-editor")})
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(read(mimeApps()), "[Default Applications]\ntext/plain=editor.desktop;\n");
+    EXPECT_TRUE(QFile::exists(data() + "/applications/other.desktop"));
+    EXPECT_NE(mimeTypesOf({"c.gxc"}), QStringList{"application/x-zorvak2-gxc"});
+
+    EXPECT_NO_THROW(association().unregisterTypes()) << "removing when nothing is registered";
+}
+
+TEST_F(FileAssociationTest, AFailureIsAnErrorAndAnUnnamablePathWritesNothing) {
+    write(data(), "a file where the folder should be");
+    EXPECT_THROW(association().registerTypes(), AssociationError);
+    QFile::remove(data());
+
+    EXPECT_THROW(association("/opt/new\nline/Zorvak2Editor").registerTypes(), DesktopPathError);
+    EXPECT_FALSE(QDir(data()).exists());
+    EXPECT_FALSE(association("/opt/new\nline/Zorvak2Editor").isRegistered());
+}
+
+}  // namespace
+}  // namespace z2
