@@ -1,7 +1,5 @@
 #include "working_copies.h"
 
-#include <string>
-
 namespace z2 {
 
 void RecordCopy::load(const SaveImage& image, std::size_t position) {
@@ -10,10 +8,8 @@ void RecordCopy::load(const SaveImage& image, std::size_t position) {
 }
 
 std::size_t RecordCopy::commitPosition() const {
-    const std::size_t own = get(ownIndex_);
-    if (own < array_.count) return own;
-    if (loadedFrom_) return *loadedFrom_;
-    throw RangeError("record index " + std::to_string(own) + " outside 0.." + std::to_string(array_.count - 1));
+    if (!loadedFrom_) throw RangeError("no record was loaded to commit");
+    return *loadedFrom_;
 }
 
 void RecordCopy::commitInto(SaveImage& image, std::size_t position) const {

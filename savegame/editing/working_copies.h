@@ -13,35 +13,34 @@
 // The copies the pages edit; a save commits them into the image.
 namespace z2 {
 
-// The working copy of one record of a record array. It remembers the position
-// it was loaded from, so that a record whose own index byte is broken is still
-// committed where it came from instead of blocking every save.
+// The working copy of one record of a record array. It is committed into the
+// position it was loaded from: the record's own index byte is carried as
+// stored and never chooses the target, so a byte that names another record
+// cannot have that record overwritten.
 class RecordCopy : public ByteBuffer {
 public:
-    RecordCopy(RecordArray array, Field<std::uint8_t> ownIndex) : ByteBuffer(array.stride), array_(array), ownIndex_(ownIndex) {}
+    explicit RecordCopy(RecordArray array) : ByteBuffer(array.stride), array_(array) {}
 
     void load(const SaveImage& image, std::size_t position);
     std::optional<std::size_t> loadedFrom() const { return loadedFrom_; }
 
-    // The record's own index when it names a record of the array, else the
-    // position it was loaded from. RangeError when it has neither.
+    // The position it was loaded from; a RangeError when it was never loaded.
     std::size_t commitPosition() const;
     void commitInto(SaveImage& image, std::size_t position) const;
 
 private:
     RecordArray array_;
-    Field<std::uint8_t> ownIndex_;
     std::optional<std::size_t> loadedFrom_;
 };
 
 class HeroCopy : public RecordCopy {
 public:
-    HeroCopy() : RecordCopy(Heroes, hero::HeroId) {}
+    HeroCopy() : RecordCopy(Heroes) {}
 };
 
 class CastleCopy : public RecordCopy {
 public:
-    CastleCopy() : RecordCopy(Castles, castle::CastleIndex) {}
+    CastleCopy() : RecordCopy(Castles) {}
 };
 
 // The tavern state of every hero, a HeroTavernState byte by hero index

@@ -119,6 +119,37 @@ TEST_F(CastlePageTest, EveryCastleOfASaveWithGapsOpensAndSavesIntoItsOwnRecord) 
             ASSERT_EQ(saved.at(Castles.at(unused) + b), before.at(Castles.at(unused) + b)) << "record " << int(unused);
 }
 
+// A record whose own index byte names another record of its array is saved
+// into its own place, the byte carried as stored; the record it names stays.
+TEST_F(CastlePageTest, ARecordWhoseIndexNamesAnotherIsSavedIntoItsOwnPlace) {
+    SaveBuilder b = castleSave();
+    b.castle(RecordOf[Ashvale]).set(castle::CastleIndex, RecordOf[Dunmoor]);
+    constexpr std::size_t thundax = 7, ariel = 19;
+    b.hero(thundax).set(hero::HeroId, ariel);
+    read(b);
+    const SaveImage before = state.Game.image;
+
+    choose(Ashvale);
+    pick("GarrisonMonster5Type", Sprite);
+    pick("HeroNameBox", control<QComboBox>("HeroNameBox").findText("Thundax"));
+    type("ManaQty", "42");
+    save();
+
+    const SaveImage saved = savedImage();
+    const std::size_t ashvale = Castles.at(RecordOf[Ashvale]);
+    EXPECT_EQ(saved.get(ashvale + castle::GarrisonTypes[5]), Sprite);
+    EXPECT_EQ(saved.get(ashvale + castle::CastleIndex), RecordOf[Dunmoor]);
+    EXPECT_EQ(saved.get(Heroes.at(thundax) + hero::SpellPoints), 42u);
+    EXPECT_EQ(saved.get(Heroes.at(thundax) + hero::HeroId), ariel);
+    const auto inRecord = [](std::size_t offset, RecordArray array, std::size_t r) {
+        return offset >= array.at(r) && offset < array.at(r) + array.stride;
+    };
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const bool inEdited = inRecord(i, Castles, RecordOf[Ashvale]) || inRecord(i, Heroes, thundax);
+        ASSERT_TRUE(saved.at(i) == before.at(i) || inEdited) << "offset " << i;
+    }
+}
+
 TEST_F(CastlePageTest, EditsOfTheControlsLandInTheCastleAndItsKingdomOnly) {
     choose(Kiev);
     pick("GarrisonMonster2Type", Ogre);

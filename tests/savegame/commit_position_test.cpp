@@ -28,36 +28,40 @@ class CommitPosition : public ::testing::Test {};
 using RecordKinds = ::testing::Types<HeroRecords, CastleRecords>;
 TYPED_TEST_SUITE(CommitPosition, RecordKinds);
 
-// A record is committed at its own index; one whose index names no record of
-// its array, where it was loaded from, so one bad byte does not block saving.
-TYPED_TEST(CommitPosition, FollowsTheOwnIndexElseTheSource) {
+// A record goes back where it was loaded from, whatever its own index byte
+// says; the byte is carried as stored, and no other record changes.
+TYPED_TEST(CommitPosition, GoesWhereItWasLoadedFromWhateverItsOwnIndex) {
     using R = TypeParam;
     constexpr std::size_t loaded = 7;
     constexpr std::size_t last = R::Array.count - 1;
-    const std::vector<std::pair<std::size_t, std::size_t>> cases{
-        {loaded, loaded}, {0, 0}, {last, last}, {last + 1, loaded}, {0xFF, loaded}};  // own index -> committed into
 
-    for (const auto& [ownIndex, committedInto] : cases) {
+    for (const std::size_t ownIndex : {loaded, std::size_t{0}, last, last + 1, std::size_t{0xFF}}) {
         SCOPED_TRACE(ownIndex);
         SaveImage image = ImageWithRecords();
         typename R::Copy copy;
         copy.load(image, loaded);
         copy.set(R::OwnIndex, static_cast<std::uint8_t>(ownIndex));
         copy.setText(R::Name, "Moved");
+        const SaveImage before = image;
 
         R::commit(copy, image);
 
-        EXPECT_EQ(image.text(R::Array.at(committedInto) + R::Name), "Moved");
-        EXPECT_EQ(image.get(R::Array.at(committedInto) + R::OwnIndex), ownIndex);
+        for (std::size_t r = 0; r < R::Array.count; ++r) {
+            const ByteBuffer& expected = r == loaded ? copy : static_cast<const ByteBuffer&>(before);
+            const std::size_t from = r == loaded ? 0 : R::Array.at(r);
+            for (std::size_t b = 0; b < R::Array.stride; ++b)
+                ASSERT_EQ(image.at(R::Array.at(r) + b), expected.at(from + b)) << "record " << r << " byte " << b;
+        }
+        EXPECT_EQ(image.get(R::Array.at(loaded) + R::OwnIndex), ownIndex);
     }
 }
 
-TYPED_TEST(CommitPosition, ABadIndexWithNoSourceChangesNothing) {
+TYPED_TEST(CommitPosition, ACopyNeverLoadedChangesNothing) {
     using R = TypeParam;
     SaveImage image = ImageWithRecords();
     const SaveImage before = image;
     typename R::Copy copy;  // never loaded
-    copy.set(R::OwnIndex, static_cast<std::uint8_t>(R::Array.count));
+    copy.set(R::OwnIndex, std::uint8_t{3});
     const ByteBuffer copyBefore = copy;
 
     EXPECT_THROW(R::commit(copy, image), RangeError);
