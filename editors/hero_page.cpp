@@ -105,10 +105,12 @@ QString slotName(const char* prefix, int slot, const char* suffix = "") {
     return QString("%1%2%3").arg(QLatin1String(prefix)).arg(slot).arg(QLatin1String(suffix));
 }
 
-// A level list with no level chosen shows `text` in its place.
+// A level list with no level chosen shows `text` in its place. The text comes
+// first: a list with no selection that is given an empty one selects its
+// first item by itself, which would show and save "Basic".
 void showNoLevel(QComboBox& level, const QString& text) {
-    level.setCurrentIndex(-1);
     level.setPlaceholderText(text);
+    level.setCurrentIndex(-1);
 }
 
 std::string thousandsSeparator() { return QLocale().groupSeparator().toStdString(); }

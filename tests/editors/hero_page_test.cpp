@@ -140,6 +140,30 @@ TEST_F(HeroPageTest, SkillSlotsTakeEachSkillOnceAndCloseBehindAnEmptiedSlot) {
     EXPECT_TRUE(state.Modified.HeroChanged);
 }
 
+// A level the game does not know shows no text, and a save of other edits
+// stores no level for it rather than "Basic".
+TEST_F(HeroPageTest, AStoredLevelOutsideTheListShowsNoTextAndSavesNoLevel) {
+    SaveBuilder b = heroesSave();
+    b.hero(7).set(hero::SkillLevels[Logistics], 7).set(hero::SkillLevels[10], 0);
+    read(b);
+    choose("Thundax");
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(levelShown(slot), QString()) << slot;
+        EXPECT_TRUE(level(slot).isEnabled()) << slot;
+    }
+
+    type("ManaQty", "42");
+    save();
+
+    const SaveImage saved = savedImage();
+    const std::size_t thundax = Heroes.at(7);
+    EXPECT_EQ(saved.get(thundax + hero::SpellPoints), 42u);
+    EXPECT_EQ(saved.get(thundax + hero::SkillSlots[Logistics]), 1);
+    EXPECT_EQ(saved.get(thundax + hero::SkillSlots[10]), 2);
+    EXPECT_EQ(saved.get(thundax + hero::SkillLevels[Logistics]), 0);
+    EXPECT_EQ(saved.get(thundax + hero::SkillLevels[10]), 0);
+}
+
 TEST_F(HeroPageTest, ALanguageSwitchKeepsAnUnsavedSkillChoice) {
     choose("Thundax");
     pick("Skill3", Archery);
