@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <stdexcept>
+#include <utility>
 
 namespace z2 {
 
@@ -15,6 +16,8 @@ struct ErrorRoute {
     ErrorHandler handler;
     Prompter* defaultPrompter = nullptr;
     bool reportWaiting = false;
+    int programChanges = 0;            // program changes running, one inside another
+    std::exception_ptr changeFailure;  // the first failure of their handlers
 };
 
 ErrorRoute& route() {
@@ -32,6 +35,35 @@ void showDefaultBox(const std::exception& error) {
 }
 
 }  // namespace
+
+namespace detail {
+
+bool inProgramChange() noexcept { return route().programChanges > 0; }
+
+bool programChangeFailed() noexcept { return route().changeFailure != nullptr; }
+
+void keepChangeFailure() noexcept {
+    if (!programChangeFailed()) route().changeFailure = std::current_exception();
+}
+
+}  // namespace detail
+
+void runProgramChange(const std::function<void()>& change) {
+    ErrorRoute& r = route();
+    std::exception_ptr failure;
+    ++r.programChanges;
+    try {
+        change();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    --r.programChanges;
+    // The first failure is raised: the one a handler left, else the change's
+    // own. A change made inside a handler raises it into that handler, which
+    // so stops there too and leaves it to the change that ran it.
+    if (r.changeFailure) failure = std::exchange(r.changeFailure, nullptr);
+    if (failure) std::rethrow_exception(failure);
+}
 
 void setErrorHandler(ErrorHandler handler) { route().handler = std::move(handler); }
 

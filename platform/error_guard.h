@@ -30,15 +30,41 @@ void routeCurrentException() noexcept;  // call inside a catch block only
 // report is waiting, further ones are dropped.
 void routeCurrentExceptionLater() noexcept;  // call inside a catch block only
 
+namespace detail {
+// Whether a program change is running its handlers; keeps the first failure
+// of one of them, and says whether one has failed already.
+bool inProgramChange() noexcept;
+void keepChangeFailure() noexcept;  // call inside a catch block only
+bool programChangeFailed() noexcept;
+}  // namespace detail
+
 // Runs body; an exception it raises goes to the handler instead of the caller.
+// A handler that a program change runs (see runProgramChange) leaves its
+// exception to that change instead, and does not run once the change has failed.
 template <class Body>
 void guarded(Body&& body) noexcept {
+    if (detail::inProgramChange()) {
+        if (detail::programChangeFailed()) return;
+        try {
+            std::forward<Body>(body)();
+        } catch (...) {
+            detail::keepChangeFailure();
+        }
+        return;
+    }
     try {
         std::forward<Body>(body)();
     } catch (...) {
         routeCurrentException();
     }
 }
+
+// Runs `change`, a change the program makes to a control whose handlers run
+// at once (a value shown, say). A failure of such a handler is raised here,
+// after the control is done, to the program that made the change: a page
+// being filled stops at the step that failed and its failure is reported
+// once, by whoever reports the fill's own errors.
+void runProgramChange(const std::function<void()>& change);
 
 // connect() for program handlers: the handler runs inside a guard. It takes
 // the signal's arguments, or fewer, as with QObject::connect.

@@ -1,5 +1,7 @@
 #include "platform/spin_edit.h"
 
+#include "platform/error_guard.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -63,7 +65,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     editor_->setFocusProxy(this);
     setFocusPolicy(editor_->focusPolicy());
     setAttribute(Qt::WA_InputMethodEnabled);
-    setValue(min_);
+    showClamped(min_);
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
@@ -72,6 +74,10 @@ SpinEdit::SpinEdit(QWidget* parent)
 int SpinEdit::value() const { return numberIn(editor_->text()).value_or(min_); }
 
 void SpinEdit::setValue(qint64 value) {
+    runProgramChange([&] { showClamped(value); });
+}
+
+void SpinEdit::showClamped(qint64 value) {
     // The minimum is checked first: with crossed limits a value below the
     // minimum shows the minimum, any other value the maximum.
     const qint64 clamped = value < min_ ? min_ : (value > max_ ? max_ : value);
@@ -86,9 +92,7 @@ void SpinEdit::setTyping(Typing typing) {
     editor_->setReadOnly(typing == Typing::None);
 }
 
-void SpinEdit::step(int direction) {
-    setValue(qint64{value()} + qint64{direction} * increment_);
-}
+void SpinEdit::step(int direction) { showClamped(qint64{value()} + qint64{direction} * increment_); }
 
 void SpinEdit::enterTyped(const QString& text) {
     if (!acceptsTyped(text)) return;
@@ -103,7 +107,7 @@ bool SpinEdit::acceptsTyped(const QString& resultingText) const {
 
 void SpinEdit::clampShownText() {
     // Also rewrites an empty or zero-padded text, so what is shown is what is read.
-    setValue(value());
+    showClamped(value());
 }
 
 void SpinEdit::passToEditor(QEvent* event) const { static_cast<QObject*>(editor_)->event(event); }

@@ -13,7 +13,8 @@ namespace z2 {
 // of the pages. Its rules:
 // - value() is the number the text shows, or minValue() when the text is no
 //   number (it may lie outside the limits while the user types);
-// - setValue() shows the value clamped into minValue()..maxValue();
+// - setValue() shows the value clamped into minValue()..maxValue(); a failure
+//   of the change handler it runs is raised to its caller;
 // - when the editor loses the focus its text becomes the clamped value;
 // - every change of the shown text emits changed(), also one the program makes;
 // - changing the limits does not touch the value shown;
@@ -75,6 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the value clamped, for the user's steps and edits as for setValue().
+    void showClamped(qint64 value);
     bool acceptsTyped(const QString& resultingText) const;
     void clampShownText();
     void passToEditor(QEvent* event) const;

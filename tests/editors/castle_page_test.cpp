@@ -2,6 +2,7 @@
 // and the edits that go back into the castle, the tavern and the file.
 #include "tests/editors/page_fixture.h"
 
+#include "app/frame_texts.h"
 #include "editors/castle_page.h"
 #include "platform/hints.h"
 #include "platform/spin_edit.h"
@@ -148,6 +149,19 @@ TEST_F(CastlePageTest, ARecordWhoseIndexNamesAnotherIsSavedIntoItsOwnPlace) {
         const bool inEdited = inRecord(i, Castles, RecordOf[Ashvale]) || inRecord(i, Heroes, thundax);
         ASSERT_TRUE(saved.at(i) == before.at(i) || inEdited) << "offset " << i;
     }
+}
+
+TEST_F(CastlePageTest, ARaceOutsideTheRacesStopsTheLoadWithOneMessage) {
+    SaveBuilder b = castleSave();
+    b.castle(RecordOf[Kiev]).set(castle::CastleRace, 6);
+    read(b);
+    choose(Kiev);
+
+    ASSERT_EQ(prompter.errors().size(), 1) << prompter.errors().join("; ").toStdString();
+    EXPECT_TRUE(prompter.errors().front().startsWith(QString::fromStdString(MsgCriticalError.en)));
+    EXPECT_TRUE(state.SaveBlocked);
+    EXPECT_FALSE(state.EditsEnabled);
+    EXPECT_FALSE(shown("SaveButton"));
 }
 
 TEST_F(CastlePageTest, EditsOfTheControlsLandInTheCastleAndItsKingdomOnly) {

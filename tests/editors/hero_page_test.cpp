@@ -2,6 +2,8 @@
 // shows and the edits that go back into the hero and into the file.
 #include "tests/editors/hero_page_fixture.h"
 
+#include "app/frame_texts.h"
+
 #include <QCheckBox>
 #include <QLabel>
 
@@ -162,6 +164,23 @@ TEST_F(HeroPageTest, AStoredLevelOutsideTheListShowsNoTextAndSavesNoLevel) {
     EXPECT_EQ(saved.get(thundax + hero::SkillSlots[10]), 2);
     EXPECT_EQ(saved.get(thundax + hero::SkillLevels[Logistics]), 0);
     EXPECT_EQ(saved.get(thundax + hero::SkillLevels[10]), 0);
+}
+
+// The attack warning finds no creature 70: the load stops at the first value
+// whose handler fails, and that failure is reported once.
+TEST_F(HeroPageTest, AnArmyTypeOutsideTheMonstersStopsTheLoadWithOneMessage) {
+    SaveBuilder b = heroesSave();
+    b.hero(7).set(hero::ArmyTypes[2], 70);
+    read(b);
+    choose("Thundax");
+
+    ASSERT_EQ(prompter.errors().size(), 1) << prompter.errors().join("; ").toStdString();
+    EXPECT_TRUE(prompter.errors().front().startsWith(QString::fromStdString(MsgCriticalError.en)));
+    EXPECT_TRUE(state.SaveBlocked);
+    EXPECT_FALSE(state.EditsEnabled);
+    EXPECT_FALSE(shown("SaveButton"));
+    EXPECT_EQ(value("Attack"), 4);
+    EXPECT_EQ(value("Defence"), 0) << "nothing after the attack is shown";
 }
 
 TEST_F(HeroPageTest, ALanguageSwitchKeepsAnUnsavedSkillChoice) {

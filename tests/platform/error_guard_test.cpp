@@ -1,5 +1,6 @@
 #include "platform/error_guard.h"
 #include "platform/scripted_prompter.h"
+#include "platform/spin_edit.h"
 
 #include "savegame/errors.h"
 
@@ -80,6 +81,43 @@ TEST_F(ErrorGuard, ALaterReportArrivesFromTheEventLoopOnce) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(seen, std::vector<std::string>{"first"});
+}
+
+// A value the program shows runs the change handlers at once; the first that
+// fails stops the program there, the handlers after it do not run, and
+// nothing is reported until the program's own caller reports it.
+TEST_F(ErrorGuard, AValueTheProgramShowsRaisesTheFirstFailureOfItsHandlers) {
+    int routed = 0;
+    setErrorHandler([&](const std::exception&) { ++routed; });
+    SpinEdit spin;
+    std::vector<std::string> ran;
+    connectGuarded(&spin, &SpinEdit::changed, &spin, [&] {
+        ran.push_back("first");
+        throw RangeError("army type 70");
+    });
+    connectGuarded(&spin, &SpinEdit::changed, &spin, [&] { ran.push_back("second"); });
+
+    bool stepAfter = false;
+    guarded([&] {
+        try {
+            spin.setValue(5);
+        } catch (const RangeError& error) {
+            EXPECT_STREQ(error.what(), "army type 70");
+            throw;
+        }
+        stepAfter = true;
+    });
+
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+    EXPECT_FALSE(stepAfter) << "the program stops at the value that failed";
+    EXPECT_EQ(routed, 1);
+    EXPECT_EQ(spin.value(), 5);
+
+    // The user's own step reports its failure where it happens, as any handler does.
+    ran.clear();
+    spin.step(+1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(routed, 2);
 }
 
 }  // namespace
