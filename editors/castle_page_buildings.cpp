@@ -52,8 +52,11 @@ void CastlePage::BuildingClick(int tag) {
         const std::uint32_t mask = BuildingMask(tag);
         castle.set(castle::BuildingBits, checked ? bits | mask : bits & ~mask);
         if (tag == CaptainTag) showCaptainFormation();
-        if (tag == LibraryTag) MagicTowerChange(&building(LibraryTag));
     }
+    // A Wizard's library gives its spells after every building change, and a
+    // cleared library box takes them back; other races have no library.
+    QAbstractButton& library = building(LibraryTag);
+    if (tag == LibraryTag || library.isChecked()) MagicTowerChange(&library);
     castleChanged();
 }
 

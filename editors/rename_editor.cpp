@@ -42,9 +42,8 @@ RenameEditor::RenameEditor(ComponentRegistry& controls, PageFrame& frame, Rename
 
     connectGuarded(&control<QAction>(names_.command), &QAction::triggered, this, [this] { RenameClick(); });
     onFocusLost(box, [this] { RenameClickOnExit(); });
-    onKeyPress(box, Qt::Key_Escape, [this] { RenameClickOnExit(); });
-    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
-        onKeyPress(box, enter, [this, &box] { OKCancelButtonClick(&box); });
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        onKeyPress(box, key, [this, key] { RenameKeyPress(key); });
     for (const char* button : {names_.okButton, names_.cancelButton}) {
         QObject* sender = &control<QObject>(button);
         onClick(control<QAbstractButton>(button), this, [this, sender] { OKCancelButtonClick(sender); });
@@ -68,6 +67,11 @@ void RenameEditor::OKCancelButtonClick(QObject* sender) {
         RenameClickOnExit();
     else
         commit();
+}
+
+void RenameEditor::RenameKeyPress(Qt::Key key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) OKCancelButtonClick(&control<QObject>(names_.box));
+    if (key == Qt::Key_Escape) RenameClickOnExit();
 }
 
 // The commands are offered only while an item is shown; with none chosen the

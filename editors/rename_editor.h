@@ -44,6 +44,9 @@ public:
     // NewHeroNameOKCancelButtonClick, NewCastleNameOKCancelButtonClick; Enter
     // in the box comes here with the box as sender.
     void OKCancelButtonClick(QObject* sender);
+    // The name box's keys: Enter commits, Esc closes the editor. The box
+    // itself takes only name characters, however they come in.
+    void RenameKeyPress(Qt::Key key);
 
 private:
     // CommitNewHeroName, CommitNewCastleName.

@@ -300,18 +300,21 @@ TEST_F(CastlePageTest, TheCaptainsFormationFollowsEachCastle) {
     EXPECT_EQ(bits() & 0x8000, 0u);
 }
 
-TEST_F(CastlePageTest, OnlyAWizardsLibraryAddsSpellsAndOnlyWhenItChanges) {
+TEST_F(CastlePageTest, AWizardsLibraryGivesItsSpellsAfterEveryBuildingClick) {
     using Counts = std::array<std::uint8_t, 5>;
     choose(Mirewood);
     EXPECT_TRUE(button("DungeonLibrary").isChecked());
     EXPECT_EQ(button("DungeonLibrary").text(), "Library");
     button("MagicLvl4").setChecked(true);
     EXPECT_EQ(counts(), (Counts{4, 4, 3, 3, 0}));
+    current().set(castle::GuildSpellCounts[1], std::uint8_t{9});
+    button("Statue").setChecked(true);
+    EXPECT_EQ(counts(), (Counts{4, 4, 3, 3, 0})) << "any building, while the library stands";
     button("DungeonLibrary").setChecked(false);
     EXPECT_EQ(counts(), (Counts{3, 3, 2, 2, 0}));
     current().set(castle::GuildSpellCounts[1], std::uint8_t{9});
-    button("Statue").setChecked(true);
-    EXPECT_EQ(current().get(castle::GuildSpellCounts[1]), 9) << "another building leaves the guild alone";
+    button("Statue").setChecked(false);
+    EXPECT_EQ(current().get(castle::GuildSpellCounts[1]), 9) << "without the library a building leaves the guild alone";
     button("MagicLvl0").setChecked(true);
     EXPECT_EQ(current().get(castle::GuildLevel), 0);
     EXPECT_EQ(current().get(castle::GuildSpellCounts[1]), 9);
