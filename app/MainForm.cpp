@@ -30,6 +30,12 @@
 
 namespace z2 {
 
+namespace {
+
+// The Map menu's reveals, each a submenu of one item per kingdom.
+constexpr const char* MapRevealMenus[] = {"MakeAllWaterVisible", "MakeAllMapVisible", "MakeAllPuzzleVisible"};
+
+}  // namespace
 
 OpenFileRequest OpenDialogState::request() const {
     return {QString::fromUtf8(OpenDialogFilter), InitialDir, true};
@@ -89,12 +95,11 @@ void TForm1::buildWindow() {
     control<QAction>("AboutMenu").setShortcut(QKeySequence(Qt::Key_F1));
     control<QAction>("SaveMenu").setEnabled(false);
     control<QAction>("CloseMenu").setEnabled(false);
-    control<QAction>("MapMenu").setEnabled(false);
     control<QAction>("RegExt").setCheckable(true);
     control<QAction>("LangHelp").setVisible(false);
     // Their items, one per kingdom, are made when a save is read.
-    for (const char* name : {"MakeAllWaterVisible", "MakeAllMapVisible", "MakeAllPuzzleVisible"})
-        submenuOf(control<QAction>(name));
+    for (const char* name : MapRevealMenus) submenuOf(control<QAction>(name));
+    enableMapCommands(false);
 
     setPopupMenu(control<QWidget>("Art1"), &control<QMenu>("ArtPopupMenu"));
 }
@@ -228,13 +233,30 @@ void TForm1::SetSaveButtonState(bool enabled) {
     control<QAction>("SaveMenu").setEnabled(enabled);
 }
 
+void TForm1::enableMapCommands(bool enabled) {
+    control<QAction>("MapMenu").setEnabled(enabled);
+    for (const char* name : MapRevealMenus) {
+        auto& submenu = control<QAction>(name);
+        submenu.setEnabled(enabled);
+        for (QAction* item : submenuOf(submenu).actions()) item->setEnabled(enabled);
+    }
+    for (const char* name : {"ChangeUltimateArtifactMenu", "ChangeUltimateArtifactPopUpMenu"})
+        control<QAction>(name).setEnabled(enabled);
+    // The puzzle button comes back with the next kingdom chosen on the resources page.
+    if (!enabled) {
+        auto& puzzle = control<QWidget>("ViewPuzzle");
+        puzzle.setEnabled(false);
+        setShowHint(puzzle, false);
+    }
+}
+
 void TForm1::PrepareForm() {
     setWindowTitle(baseCaption_);
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
     showTab(control<QTabWidget>("PageControl1"), control<QWidget>("StatisticsHeroTab"));
     setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("BarriersInfoTab"), true);
     setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("SphinxInfoTab"), true);
-    control<QAction>("MapMenu").setEnabled(false);
+    enableMapCommands(false);
     control<QAction>("CloseMenu").setEnabled(false);
     control<QAction>("CloseMenu").setText(closeMenuCaption(state_.LangIndex, {}));
 

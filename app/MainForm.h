@@ -112,6 +112,10 @@ private:
     void readFileAssociation();
     // Asks "Save changes?" when the command's rule says so; false: the command stops.
     bool FileLevelPrompt(FileCommand command);
+    // The commands that change the map or the ultimate artifact act on the
+    // save file held: while none is, each of them is disabled, not only their
+    // menu, so that no trigger of any kind reaches them.
+    void enableMapCommands(bool enabled);
 
     template <class T>
     T& control(const char* name) const {

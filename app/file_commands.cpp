@@ -74,6 +74,9 @@ void TForm1::OpenFileProcedure() {
         state_.Game.readFileHeader(state_.SaveStream);
     } catch (const ReadError& error) {
         state_.SaveStream.release();
+        // The pages keep showing the previous save, but no change of the map
+        // can reach a file any more.
+        enableMapCommands(false);
         prompter_.showError(local(error, state_.LangIndex));
         state_.SaveBlocked = true;
         openDialog_.FileName = lastFileName_;
@@ -117,7 +120,7 @@ void TForm1::ReadZorvak2File() {
     barriersPage_->FindBarrierPasswords();
     sphinxPage_->FindSphinxRiddles();
 
-    control<QAction>("MapMenu").setEnabled(true);
+    enableMapCommands(true);
     enableWithHint(control<QWidget>("MapViewButton"), true);
     state_.EditsEnabled = true;
     // Always from the new save, also when it has no ultimate artifact, so that
@@ -157,7 +160,7 @@ void TForm1::MenuCloseClick() {
     auto& closeMenu = control<QAction>("CloseMenu");
     closeMenu.setEnabled(false);
     closeMenu.setText(closeMenuCaption(state_.LangIndex, {}));
-    control<QAction>("MapMenu").setEnabled(false);
+    enableMapCommands(false);
     state_.ResColorTag = 0;
     mapPreview_->Free();
     enableWithHint(control<QWidget>("MapViewButton"), false);

@@ -117,9 +117,10 @@ void ResourcesPage::ResColorButtonClick(QObject* sender) {
         return;
     const int tag = tagOf(sender);
     state_.ResColorTag = tag;
+    // The puzzle opens into the file held; with none, the button stays off.
     auto& puzzle = control<QWidget>("ViewPuzzle");
-    puzzle.setEnabled(true);
-    setShowHint(puzzle, true);
+    puzzle.setEnabled(state_.SaveStream.isOpen());
+    setShowHint(puzzle, puzzle.isEnabled());
     setTag(&puzzle, tag % FirstKingdomTag);
     if (tag >= FirstKingdomTag && tag < FirstKingdomTag + KingdomCount)
         FillKingdomResourcesPage(static_cast<std::size_t>(tag - FirstKingdomTag));

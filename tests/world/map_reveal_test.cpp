@@ -6,7 +6,9 @@
 #include "savegame/records.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QLabel>
+
 
 namespace z2 {
 namespace {
@@ -103,6 +105,53 @@ TEST_F(MapReveal, SaveWritesTheRevealsIntoMapPartAndHeaderAndNothingElse) {
     EXPECT_EQ(state.Game.map.MapVisibility.at(100), 0x01);
     EXPECT_EQ(state.ObeliskVisits.visitors(11), 0b100);
 }
+
+// The ways to be left without a file held.
+enum class FileLost { Closed, OpenFailed, NoSave };
+
+class MapCommandsWithoutAFile : public MapReveal, public ::testing::WithParamInterface<FileLost> {};
+
+// A map change goes into the file held. Without one, whichever way it went,
+// every such command is off itself, and triggered anyway it does nothing.
+TEST_P(MapCommandsWithoutAFile, AreOffAndDoNothing) {
+    control<QToolButton>("ResColors2").click();
+    ASSERT_TRUE(control<QWidget>("ViewPuzzle").isEnabled());
+    const TempFile notASave(Bytes(FileHeaderSize + 500, 0x5A));
+    switch (GetParam()) {
+    case FileLost::Closed:
+        control<QAction>("CloseMenu").trigger();
+        break;
+    case FileLost::OpenFailed:
+        open("/nonexistent/folder/save.gx1");
+        break;
+    case FileLost::NoSave:
+        open(notASave.path());
+        break;
+    }
+    const std::size_t prompts = prompter.prompts().size();
+    const ByteBuffer before = state.Game.map.MapVisibility;
+
+    for (const char* name : {"MapMenu", "MakeAllWaterVisible", "MakeAllMapVisible", "MakeAllPuzzleVisible", "AllMap0",
+                             "AllWater1", "AllPuzzle2", "ChangeUltimateArtifactMenu", "ChangeUltimateArtifactPopUpMenu"}) {
+        auto* command = qobject_cast<QAction*>(form->components().find(name));
+        ASSERT_TRUE(command) << name;
+        EXPECT_FALSE(command->isEnabled()) << name;
+        command->trigger();
+    }
+    EXPECT_FALSE(control<QWidget>("ViewPuzzle").isEnabled());
+    control<QToolButton>("ViewPuzzle").click();
+    if (auto* kingdom = qobject_cast<QToolButton*>(form->components().find("ResColors2"))) kingdom->click();
+    EXPECT_FALSE(control<QWidget>("ViewPuzzle").isEnabled()) << "a kingdom chosen brings it back only with a file";
+
+    EXPECT_EQ(prompter.prompts().size(), prompts) << "no message and no dialog";
+    EXPECT_EQ(state.Game.map.MapVisibility, before);
+    EXPECT_FALSE(state.Modified.MapChanged);
+    EXPECT_FALSE(state.Modified.UltimateArtifactChanged);
+    EXPECT_FALSE(saveEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MapCommandsWithoutAFile,
+                         ::testing::Values(FileLost::Closed, FileLost::OpenFailed, FileLost::NoSave));
 
 }  // namespace
 }  // namespace z2
