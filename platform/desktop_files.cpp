@@ -123,7 +123,7 @@ QByteArray DesktopEntry(const QString& exec) {
            "Exec=" + exec.toUtf8() + "\n"
            "Icon=" + QByteArray(ProgramIconName) + "\n"
            "Terminal=false\n"
-           "Categories=Game;Utility;\n"
+           "Categories=Game;\n"
            "MimeType=" + mimeTypes + "\n";
 }
 

@@ -139,6 +139,7 @@ TEST_F(FileAssociationTest, RegisteringWritesOurFilesAndTheDatabaseKnowsTheTypes
     EXPECT_EQ(read(package()), MimePackageXml());
     const QByteArray desktop = read(entry());
     EXPECT_TRUE(desktop.contains("\nExec=\"/opt/zorvak2/Zorvak2Editor\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nCategories=Game;\n")) << "one main category, so menus list it once";
     EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zorvak2-gm1;application/x-zorvak2-gx1;"
                                  "application/x-zorvak2-gmc;application/x-zorvak2-gxc;\n"));
     EXPECT_TRUE(read(mimeApps()).contains("text/plain=editor.desktop;\n")) << "an unrelated entry stays";
