@@ -83,7 +83,10 @@ void SaveStream::checkUnchangedSinceOpen() const {
     struct stat atPath {};
     const bool stillThere = ::stat(path_.c_str(), &atPath) == 0 && held.st_nlink > 0 &&
                             atPath.st_dev == held.st_dev && atPath.st_ino == held.st_ino;
-    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim);
+    // The status-change time too: a program can set the modification time
+    // back after a rewrite of the same size, but not this one.
+    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim) &&
+                           sameTime(held.st_ctim, seen_.st_ctim);
     if (!stillThere || !unchanged) throw WriteError(changedElsewhereText());
 }
 

@@ -36,7 +36,8 @@ public:
     // Writes `bytes` over the start of the file with one call (repeated only
     // for a partial write), then flushes them to the disk. The file keeps its
     // size. Throws WriteError, and writes nothing when the file at the path is
-    // no longer the one opened, or its size or modification time changed.
+    // no longer the one opened, or its size, modification time or status-change
+    // time changed.
     void rewrite(const ByteBuffer& bytes);
 
     // The call that puts bytes into the file, with the signature of pwrite;
