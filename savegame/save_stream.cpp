@@ -25,36 +25,48 @@ LocalText changedElsewhereText() {
                      "Nothing was written; open the file again."};
 }
 
+// Throws ReadError with the system's text of errno.
+void checkSystem(bool succeeded) {
+    if (!succeeded) throw ReadError(systemText(errno));
+}
+
+// Takes both kinds of lock a program may ask for, exclusive over the whole
+// file: flock, and an open file description lock, which conflicts with the
+// fcntl and lockf locks of every other program.
+void lockWholeFile(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;  // start 0, length 0: the whole file, however long
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fcntl(fd, F_OFD_SETLK, &whole) == 0) return;
+    const int error = errno;
+    // flock says EWOULDBLOCK (EAGAIN on Linux); fcntl, EAGAIN or EACCES.
+    if (error != EAGAIN && error != EACCES) throw ReadError(systemText(error));
+    const std::string system = std::strerror(error);
+    throw ReadError(LocalText{"Файл уже открыт другой программой (" + system + ").",
+                              "The file is already open in another program (" + system + ")."});
+}
+
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 }  // namespace
 
 void SaveStream::open(const std::string& path) {
     release();
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw ReadError(systemText(errno));
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error != EWOULDBLOCK) throw ReadError(systemText(error));
-        const std::string system = std::strerror(error);
-        throw ReadError(LocalText{"Файл уже открыт другой программой (" + system + ").",
-                                  "The file is already open in another program (" + system + ")."});
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    checkSystem(fd_ >= 0);
+    try {
+        lockWholeFile(fd_);
+        checkSystem(::fstat(fd_, &seen_) == 0);
+    } catch (const ReadError&) {
+        release();
+        throw;
     }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw ReadError(systemText(error));
-    }
-    fd_ = fd;
     path_ = path;
-    seen_ = opened;
 }
 
 void SaveStream::release() {
     if (fd_ < 0) return;
-    ::close(fd_);  // also drops the lock
+    ::close(fd_);  // also drops both locks
     fd_ = -1;
 }
 

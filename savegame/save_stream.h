@@ -12,12 +12,14 @@
 
 namespace z2 {
 
-// The open save file: held open for reading and writing from opening until
-// release, with an exclusive lock so that a second editor cannot open it too.
-// The lock keeps out only programs that ask for it, so a rewrite first checks
-// that nobody else has removed, replaced or changed the file since we opened
-// or last wrote it. OS failures carry the system's text; failures of our own,
-// our own text.
+// The open save file: held open for reading and writing from
+// opening until release, under both kinds of exclusive lock (flock and an
+// open file description lock, which conflicts with fcntl and lockf locks), so
+// that neither a second editor nor a program that locks the file either way
+// holds it beside us. The locks keep out only programs that ask for them, so
+// a rewrite first checks that nobody else has removed, replaced or changed the
+// file since we opened or last wrote it. OS failures carry the system's text;
+// failures of our own, our own text.
 class SaveStream : public SaveSource {
 public:
     SaveStream() = default;
@@ -25,7 +27,8 @@ public:
     SaveStream& operator=(const SaveStream&) = delete;
     ~SaveStream() override { release(); }
 
-    // Releases the file held before, then opens `path`. Throws ReadError.
+    // Releases the file held before, then opens `path`. Throws ReadError, and
+    // holds nothing, when another program has it locked.
     void open(const std::string& path);
     void release();
     bool isOpen() const { return fd_ >= 0; }
