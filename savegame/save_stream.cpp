@@ -25,6 +25,13 @@ LocalText changedElsewhereText() {
                      "Nothing was written; open the file again."};
 }
 
+LocalText notRegularText() {
+    return LocalText{"Это не обычный файл (а канал, устройство или подобное); "
+                     "как сохранение можно открыть только обычный файл.",
+                     "This is not a regular file (it is a pipe, a device or the like); "
+                     "only a regular file can be opened as a save."};
+}
+
 // Throws ReadError with the system's text of errno.
 void checkSystem(bool succeeded) {
     if (!succeeded) throw ReadError(systemText(errno));
@@ -52,11 +59,16 @@ bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 
 void SaveStream::open(const std::string& path) {
     release();
-    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Opened without waiting and without becoming our terminal, so that a pipe
+    // or a device is refused before anything waits on it or reads from it.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     checkSystem(fd_ >= 0);
     try {
-        lockWholeFile(fd_);
         checkSystem(::fstat(fd_, &seen_) == 0);
+        if (!S_ISREG(seen_.st_mode)) throw ReadError(notRegularText());
+        const int flags = ::fcntl(fd_, F_GETFL);
+        checkSystem(flags >= 0 && ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0);
+        lockWholeFile(fd_);
     } catch (const ReadError&) {
         release();
         throw;

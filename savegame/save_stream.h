@@ -12,7 +12,7 @@
 
 namespace z2 {
 
-// The open save file: held open for reading and writing from
+// The open save file: a regular file, held open for reading and writing from
 // opening until release, under both kinds of exclusive lock (flock and an
 // open file description lock, which conflicts with fcntl and lockf locks), so
 // that neither a second editor nor a program that locks the file either way
@@ -28,7 +28,8 @@ public:
     ~SaveStream() override { release(); }
 
     // Releases the file held before, then opens `path`. Throws ReadError, and
-    // holds nothing, when another program has it locked.
+    // holds nothing, when the path is no regular file or another program has
+    // it locked.
     void open(const std::string& path);
     void release();
     bool isOpen() const { return fd_ >= 0; }

@@ -140,6 +140,19 @@ TEST(SaveStream, AFileAnotherProgramLocksEitherWayIsRefusedAsAlreadyOpen) {
     }
 }
 
+TEST(SaveStream, APipeOrADeviceIsRefusedAsNoRegularFile) {
+    const fixtures::TempFolder folder;
+    const std::string fifo = folder.path() + "/save.gx1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        SaveStream stream;
+        const std::string refusal = refusalOf(stream, path);
+        EXPECT_TRUE(refusal.starts_with("This is not a regular file")) << refusal;
+        EXPECT_FALSE(stream.isOpen());
+    }
+}
+
 TEST(SaveStream, OpeningAMissingFileCarriesTheSystemText) {
     SaveStream stream;
     try {
