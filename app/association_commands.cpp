@@ -17,6 +17,11 @@ FileAssociation ofThisProgram() {
     return FileAssociation(AssociationFolders::ofUser(), QCoreApplication::applicationFilePath());
 }
 
+// The message, then, after a blank line, what went wrong.
+QString withReason(const LocalText& message, const EditorError& reason, int lang) {
+    return QString::fromUtf8(message.in(lang)) + "\r\n\r\n" + QString::fromStdString(reason.text(lang));
+}
+
 }  // namespace
 
 void TForm1::readFileAssociation() { control<QAction>("RegExt").setChecked(ofThisProgram().isRegistered()); }
@@ -33,12 +38,11 @@ void TForm1::RegisterFileType() {
             association.unregisterTypes();
         else
             association.registerTypes();
-    } catch (const DesktopPathError&) {
-        prompter_.showError(QString::fromUtf8(MsgProgramPathUnusable.in(state_.LangIndex)));
+    } catch (const DesktopPathError& error) {
+        prompter_.showError(withReason(MsgProgramPathUnusable, error, state_.LangIndex));
         return;
     } catch (const AssociationError& error) {
-        prompter_.showError(QString::fromUtf8(MsgRegistryError.in(state_.LangIndex)) + "\r\n\r\n" +
-                            QString::fromStdString(error.what()));
+        prompter_.showError(withReason(MsgRegistryError, error, state_.LangIndex));
         return;
     }
     item.setChecked(!registered);

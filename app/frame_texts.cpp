@@ -21,9 +21,9 @@ const LocalText MsgCriticalError{
 const LocalText MsgRegistryError{"Ошибка записи данных в реестр", "Registry I/O error"};
 
 const LocalText MsgProgramPathUnusable{
-    "Путь к программе содержит символ, который нельзя записать в ярлык программы.\r\n"
+    "Путь к программе нельзя записать в ярлык программы.\r\n"
     "Переместите программу в другую папку и повторите.",
-    "The program's path holds a character that a desktop entry cannot name.\r\n"
+    "The program's path cannot be named in a desktop entry.\r\n"
     "Move the program to another folder and try again."};
 
 }  // namespace z2

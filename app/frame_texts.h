@@ -21,7 +21,7 @@ extern const LocalText MsgCriticalError;
 
 // The file association could not be written or removed; the step that failed follows.
 extern const LocalText MsgRegistryError;
-// The program's path cannot be written into a desktop entry.
+// The program's path cannot be written into a desktop entry; the reason follows.
 extern const LocalText MsgProgramPathUnusable;
 
 }  // namespace z2

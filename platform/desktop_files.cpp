@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace z2 {
 
 namespace {
@@ -47,6 +49,31 @@ QList<QByteArray> linesOf(const QByteArray& text) {
     return lines;
 }
 
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
+// The paths no desktop entry can name, each with the reason, in Russian and English.
+const struct {
+    bool (*holds)(const QString& program);
+    const char* ru;
+    const char* en;
+} UnnamablePaths[] = {
+    {[](const QString& program) { return program.isEmpty(); },
+     "Путь к программе не удалось прочитать как текст (так бывает, когда имя папки или файла записано не в UTF-8).",
+     "The program's own path could not be read as text (as happens when a folder or file name is not UTF-8)."},
+    // A lone surrogate or U+FFFD stands for bytes of the name that are no text.
+    {[](const QString& program) { return !program.isValidUtf16() || program.contains(QChar::ReplacementCharacter); },
+     "В пути к программе есть байты, которые не являются текстом.",
+     "The program's path holds bytes that are no text."},
+    {[](const QString& program) { return std::any_of(program.begin(), program.end(), isControl); },
+     "В пути к программе есть управляющий символ (перевод строки, табуляция).",
+     "The program's path holds a control character (a line break, a tab)."},
+    // The rules write a % as "%%", but file managers look for the program
+    // under the doubled name and refuse the whole entry.
+    {[](const QString& program) { return program.contains('%'); },
+     "В пути к программе есть знак %, с которым её не запускают файловые менеджеры.",
+     "The program's path holds a %, with which file managers do not start it."},
+};
+
 QByteArray joined(const QList<QByteArray>& lines) { return lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n'; }
 
 }  // namespace
@@ -74,11 +101,8 @@ QByteArray MimePackageXml() {
 }
 
 QString DesktopExec(const QString& program) {
-    // A lone surrogate or U+FFFD stands for bytes of the name that are no text.
-    bool nameable = program.isValidUtf16();
-    for (const QChar c : program)
-        nameable = nameable && c.unicode() >= 0x20 && c.unicode() != 0x7F && c != QChar::ReplacementCharacter;
-    if (!nameable) throw DesktopPathError("the program's path holds a character a desktop entry cannot name");
+    for (const auto& unnamable : UnnamablePaths)
+        if (unnamable.holds(program)) throw DesktopPathError(LocalText{unnamable.ru, unnamable.en});
     QString quoted;
     for (const QChar c : program) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
@@ -86,7 +110,6 @@ QString DesktopExec(const QString& program) {
     }
     quoted = '"' + quoted + '"';
     quoted.replace('\\', "\\\\");
-    quoted.replace('%', "%%");
     return quoted + " %f";
 }
 
@@ -100,7 +123,7 @@ QByteArray DesktopEntry(const QString& exec) {
            "Exec=" + exec.toUtf8() + "\n"
            "Icon=" + QByteArray(ProgramIconName) + "\n"
            "Terminal=false\n"
-           "Categories=Game;Utility;\n"
+           "Categories=Game;\n"
            "MimeType=" + mimeTypes + "\n";
 }
 

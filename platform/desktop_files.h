@@ -25,7 +25,7 @@ inline constexpr const char* DesktopEntryId = "zorvak2-save-editor.desktop";
 inline constexpr const char* MimePackageName = "zorvak2-save-editor.xml";
 inline constexpr const char* ProgramIconName = "zorvak2-save-editor";
 
-// A program path that no desktop entry can name.
+// A program path that no desktop entry can name; the text says why.
 class DesktopPathError : public EditorError {
 public:
     using EditorError::EditorError;
@@ -39,9 +39,9 @@ QByteArray MimePackageXml();
 
 // The command of the desktop entry that opens one file with `program`: the
 // program quoted by the Desktop Entry rules (", `, $ and \ escaped, then the
-// string escape of \, and % doubled), then " %f". A path with a control
-// character (a newline, say), or one that is no valid text, cannot be written
-// and is a DesktopPathError.
+// string escape of \), then " %f". An empty path, one that is no valid text,
+// or one with a control character (a newline, say) or a % cannot be written
+// and is a DesktopPathError whose text says why, in both languages.
 QString DesktopExec(const QString& program);
 
 // The desktop entry of the program, started by the command `exec`.

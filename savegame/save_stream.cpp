@@ -25,36 +25,60 @@ LocalText changedElsewhereText() {
                      "Nothing was written; open the file again."};
 }
 
+LocalText notRegularText() {
+    return LocalText{"Это не обычный файл (а канал, устройство или подобное); "
+                     "как сохранение можно открыть только обычный файл.",
+                     "This is not a regular file (it is a pipe, a device or the like); "
+                     "only a regular file can be opened as a save."};
+}
+
+// Throws ReadError with the system's text of errno.
+void checkSystem(bool succeeded) {
+    if (!succeeded) throw ReadError(systemText(errno));
+}
+
+// Takes both kinds of lock a program may ask for, exclusive over the whole
+// file: flock, and an open file description lock, which conflicts with the
+// fcntl and lockf locks of every other program.
+void lockWholeFile(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;  // start 0, length 0: the whole file, however long
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fcntl(fd, F_OFD_SETLK, &whole) == 0) return;
+    const int error = errno;
+    // flock says EWOULDBLOCK (EAGAIN on Linux); fcntl, EAGAIN or EACCES.
+    if (error != EAGAIN && error != EACCES) throw ReadError(systemText(error));
+    const std::string system = std::strerror(error);
+    throw ReadError(LocalText{"Файл уже открыт другой программой (" + system + ").",
+                              "The file is already open in another program (" + system + ")."});
+}
+
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 }  // namespace
 
 void SaveStream::open(const std::string& path) {
     release();
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw ReadError(systemText(errno));
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error != EWOULDBLOCK) throw ReadError(systemText(error));
-        const std::string system = std::strerror(error);
-        throw ReadError(LocalText{"Файл уже открыт другой программой (" + system + ").",
-                                  "The file is already open in another program (" + system + ")."});
+    // Opened without waiting and without becoming our terminal, so that a pipe
+    // or a device is refused before anything waits on it or reads from it.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    checkSystem(fd_ >= 0);
+    try {
+        checkSystem(::fstat(fd_, &seen_) == 0);
+        if (!S_ISREG(seen_.st_mode)) throw ReadError(notRegularText());
+        const int flags = ::fcntl(fd_, F_GETFL);
+        checkSystem(flags >= 0 && ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0);
+        lockWholeFile(fd_);
+    } catch (const ReadError&) {
+        release();
+        throw;
     }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw ReadError(systemText(error));
-    }
-    fd_ = fd;
     path_ = path;
-    seen_ = opened;
 }
 
 void SaveStream::release() {
     if (fd_ < 0) return;
-    ::close(fd_);  // also drops the lock
+    ::close(fd_);  // also drops both locks
     fd_ = -1;
 }
 
@@ -83,7 +107,10 @@ void SaveStream::checkUnchangedSinceOpen() const {
     struct stat atPath {};
     const bool stillThere = ::stat(path_.c_str(), &atPath) == 0 && held.st_nlink > 0 &&
                             atPath.st_dev == held.st_dev && atPath.st_ino == held.st_ino;
-    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim);
+    // The status-change time too: a program can set the modification time
+    // back after a rewrite of the same size, but not this one.
+    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim) &&
+                           sameTime(held.st_ctim, seen_.st_ctim);
     if (!stillThere || !unchanged) throw WriteError(changedElsewhereText());
 }
 

@@ -12,12 +12,14 @@
 
 namespace z2 {
 
-// The open save file: held open for reading and writing from opening until
-// release, with an exclusive lock so that a second editor cannot open it too.
-// The lock keeps out only programs that ask for it, so a rewrite first checks
-// that nobody else has removed, replaced or changed the file since we opened
-// or last wrote it. OS failures carry the system's text; failures of our own,
-// our own text.
+// The open save file: a regular file, held open for reading and writing from
+// opening until release, under both kinds of exclusive lock (flock and an
+// open file description lock, which conflicts with fcntl and lockf locks), so
+// that neither a second editor nor a program that locks the file either way
+// holds it beside us. The locks keep out only programs that ask for them, so
+// a rewrite first checks that nobody else has removed, replaced or changed the
+// file since we opened or last wrote it. OS failures carry the system's text;
+// failures of our own, our own text.
 class SaveStream : public SaveSource {
 public:
     SaveStream() = default;
@@ -25,7 +27,9 @@ public:
     SaveStream& operator=(const SaveStream&) = delete;
     ~SaveStream() override { release(); }
 
-    // Releases the file held before, then opens `path`. Throws ReadError.
+    // Releases the file held before, then opens `path`. Throws ReadError, and
+    // holds nothing, when the path is no regular file or another program has
+    // it locked.
     void open(const std::string& path);
     void release();
     bool isOpen() const { return fd_ >= 0; }
@@ -36,7 +40,8 @@ public:
     // Writes `bytes` over the start of the file with one call (repeated only
     // for a partial write), then flushes them to the disk. The file keeps its
     // size. Throws WriteError, and writes nothing when the file at the path is
-    // no longer the one opened, or its size or modification time changed.
+    // no longer the one opened, or its size, modification time or status-change
+    // time changed.
     void rewrite(const ByteBuffer& bytes);
 
     // The call that puts bytes into the file, with the signature of pwrite;

@@ -68,6 +68,19 @@ void writeBytes(const std::string& path, const Bytes& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Another program's rewrite that keeps the size and sets the modification
+// time `seconds` after the one the file had before.
+Bytes rewrittenAtTheSameSize(const std::string& path, const Bytes& held, time_t seconds) {
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    Bytes same = held;
+    same.back() ^= 0xFF;
+    writeBytes(path, same);
+    const timespec times[2] = {before.st_atim, {before.st_mtim.tv_sec + seconds, before.st_mtim.tv_nsec}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    return same;
+}
+
 // What another program may do to the file while the editor holds it: each
 // leaves the path with the bytes it returns (none: no file at the path).
 struct ChangeElsewhere {
@@ -93,14 +106,11 @@ const ChangeElsewhere ChangesElsewhere[] = {
          return longer;
      }},
     {"rewritten at the same size with a newer time", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
-         Bytes same = held;
-         same.back() ^= 0xFF;
-         writeBytes(path, same);
-         struct stat st {};
-         ::stat(path.c_str(), &st);
-         const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + 2, st.st_mtim.tv_nsec}};
-         ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-         return same;
+         return rewrittenAtTheSameSize(path, held, 2);
+     }},
+    {"rewritten at the same size with its time set back, as cp and touch -r do",
+     [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         return rewrittenAtTheSameSize(path, held, 0);
      }},
 };
 

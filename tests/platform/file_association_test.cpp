@@ -25,15 +25,36 @@ TEST(DesktopFiles, TheProgramIsQuotedByTheDesktopEntryRules) {
         {"/x/say \"hi\"", R"("/x/say \\"hi\\"" %f)"},
         {"/x/$HOME/`id`", R"("/x/\\$HOME/\\`id\\`" %f)"},
         {"/x/back\\slash", R"("/x/back\\\\slash" %f)"},
-        {"/x/100%", R"("/x/100%%" %f)"},
         {"/x/;|&<>*?#()~'", R"("/x/;|&<>*?#()~'" %f)"},
     };
     for (const auto& c : cases) EXPECT_EQ(DesktopExec(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
     for (const char* named : {"/дом/z2", "/x/\U0001F409/z2"})
         EXPECT_EQ(DesktopExec(QString::fromUtf8(named)), '"' + QString::fromUtf8(named) + "\" %f") << named;
-    for (const QString& bad : {QString("/x/new\nline"), QString("/x/tab\t"), QString("/x/") + QChar(0x7F),
-                              QString("/x/") + QChar::ReplacementCharacter, QString("/x/") + QChar(0xD800) + "z2"})
-        EXPECT_THROW(DesktopExec(bad), DesktopPathError);
+}
+
+// Each path no desktop entry can name, with a word of the reason it is refused for.
+TEST(DesktopFiles, AnUnnamablePathIsRefusedWithItsReason) {
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {"", "read as text"},
+        {"/x/new\nline", "control character"},
+        {"/x/tab\t", "control character"},
+        {QString("/x/") + QChar(0x7F), "control character"},
+        {QString("/x/") + QChar::ReplacementCharacter, "no text"},
+        {QString("/x/") + QChar(0xD800) + "z2", "no text"},
+        {"/x/100%", "%"},
+    };
+    for (const auto& c : cases) {
+        try {
+            DesktopExec(c.path);
+            ADD_FAILURE() << "named: " << c.path.toStdString();
+        } catch (const DesktopPathError& e) {
+            EXPECT_NE(e.text(1).find(c.reason), std::string::npos) << e.text(1);
+            EXPECT_NE(e.text(0), e.text(1)) << "said in Russian too";
+        }
+    }
 }
 
 TEST(DesktopFiles, OurDefaultsJoinAndLeaveTheListAlone) {
@@ -118,6 +139,7 @@ TEST_F(FileAssociationTest, RegisteringWritesOurFilesAndTheDatabaseKnowsTheTypes
     EXPECT_EQ(read(package()), MimePackageXml());
     const QByteArray desktop = read(entry());
     EXPECT_TRUE(desktop.contains("\nExec=\"/opt/zorvak2/Zorvak2Editor\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nCategories=Game;\n")) << "one main category, so menus list it once";
     EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zorvak2-gm1;application/x-zorvak2-gx1;"
                                  "application/x-zorvak2-gmc;application/x-zorvak2-gxc;\n"));
     EXPECT_TRUE(read(mimeApps()).contains("text/plain=editor.desktop;\n")) << "an unrelated entry stays";
@@ -171,9 +193,22 @@ TEST_F(FileAssociationTest, AFailureIsAnErrorAndAnUnnamablePathWritesNothing) {
     EXPECT_THROW(association().registerTypes(), AssociationError);
     QFile::remove(data());
 
-    EXPECT_THROW(association("/opt/new\nline/Zorvak2Editor").registerTypes(), DesktopPathError);
-    EXPECT_FALSE(QDir(data()).exists());
-    EXPECT_FALSE(association("/opt/new\nline/Zorvak2Editor").isRegistered());
+    // An empty path is what the system gives for a program whose path is no UTF-8.
+    for (const QString& unnamable :
+         {QString("/opt/new\nline/Zorvak2Editor"), QString(), QString("/opt/100%/Zorvak2Editor")}) {
+        EXPECT_THROW(association(unnamable).registerTypes(), DesktopPathError) << unnamable.toStdString();
+        EXPECT_FALSE(QDir(data()).exists()) << unnamable.toStdString();
+        EXPECT_FALSE(QDir(config()).exists()) << unnamable.toStdString();
+        EXPECT_FALSE(association(unnamable).isRegistered()) << unnamable.toStdString();
+    }
+}
+
+TEST_F(FileAssociationTest, APathWithBlanksQuotesDollarsAndCyrillicRegisters) {
+    const QString program = QString::fromUtf8("/opt/Зорвак 2/\"$HOME\" `x`/Zorvak2Editor");
+    association(program).registerTypes();
+    EXPECT_TRUE(association(program).isRegistered());
+    EXPECT_TRUE(read(entry()).contains(R"(Exec="/opt/Зорвак 2/\\"\\$HOME\\" \\`x\\`/Zorvak2Editor" %f)"))
+        << read(entry()).toStdString();
 }
 
 }  // namespace

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +57,100 @@ TEST(SaveStream, AFileHeldOpenCannotBeOpenedASecondTime) {
     EXPECT_FALSE(second.isOpen());
     first.release();
     EXPECT_NO_THROW(second.open(file.path()));
+}
+
+// The English text of the error that refuses to open `path`; empty when it opens.
+std::string refusalOf(SaveStream& stream, const std::string& path) {
+    try {
+        stream.open(path);
+    } catch (const ReadError& e) {
+        return e.text(1);
+    }
+    return {};
+}
+
+// Another process that opens `path`, locks it with `lock` and holds it until
+// destroyed: a program apart from ours, since within one process fcntl and
+// lockf locks never keep each other out.
+class LockingProcess {
+public:
+    LockingProcess(const std::string& path, int (*lock)(int fd)) {
+        int ready[2];
+        int hold[2];
+        if (::pipe(ready) != 0 || ::pipe(hold) != 0) throw std::runtime_error("no pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(hold[1]);
+            const int fd = ::open(path.c_str(), O_RDWR);
+            const char locked = fd >= 0 && lock(fd) == 0;
+            // Says whether it holds the lock, then holds it until the parent closes the pipe.
+            char ignored;
+            if (::write(ready[1], &locked, 1) == 1 && ::read(hold[0], &ignored, 1) >= 0) ::_exit(0);
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        hold_ = hold[1];
+        char locked = 0;
+        locked_ = pid_ > 0 && ::read(ready[0], &locked, 1) == 1 && locked;
+        ::close(ready[0]);
+    }
+    LockingProcess(const LockingProcess&) = delete;
+    LockingProcess& operator=(const LockingProcess&) = delete;
+    ~LockingProcess() {
+        ::close(hold_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    int hold_ = -1;
+    bool locked_ = false;
+};
+
+TEST(SaveStream, AFileAnotherProgramLocksEitherWayIsRefusedAsAlreadyOpen) {
+    const struct {
+        const char* how;
+        int (*lock)(int fd);
+    } locks[] = {
+        {"flock", [](int fd) { return ::flock(fd, LOCK_EX); }},
+        {"lockf", [](int fd) { return ::lockf(fd, F_LOCK, 0); }},
+        {"fcntl, shared", [](int fd) {
+             struct flock shared {};
+             shared.l_type = F_RDLCK;
+             shared.l_whence = SEEK_SET;
+             return ::fcntl(fd, F_SETLK, &shared);
+         }},
+    };
+    TempFile file(SaveBuilder().build());
+    for (const auto& l : locks) {
+        SCOPED_TRACE(l.how);
+        SaveStream stream;
+        {
+            const LockingProcess other(file.path(), l.lock);
+            ASSERT_TRUE(other.locked());
+            const std::string refusal = refusalOf(stream, file.path());
+            EXPECT_TRUE(refusal.starts_with("The file is already open in another program")) << refusal;
+            EXPECT_FALSE(stream.isOpen());
+        }
+        // Also shows that the refused open let go of the lock it had taken.
+        EXPECT_EQ(refusalOf(stream, file.path()), "") << "opens once the other program has ended";
+    }
+}
+
+TEST(SaveStream, APipeOrADeviceIsRefusedAsNoRegularFile) {
+    const fixtures::TempFolder folder;
+    const std::string fifo = folder.path() + "/save.gx1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        SaveStream stream;
+        const std::string refusal = refusalOf(stream, path);
+        EXPECT_TRUE(refusal.starts_with("This is not a regular file")) << refusal;
+        EXPECT_FALSE(stream.isOpen());
+    }
 }
 
 TEST(SaveStream, OpeningAMissingFileCarriesTheSystemText) {
