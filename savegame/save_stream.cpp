@@ -69,8 +69,8 @@ void SaveStream::open(const std::string& path) {
         const int flags = ::fcntl(fd_, F_GETFL);
         checkSystem(flags >= 0 && ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0);
         lockWholeFile(fd_);
-    } catch (const ReadError&) {
-        release();
+    } catch (...) {
+        release();  // whatever went wrong, nothing stays held
         throw;
     }
     path_ = path;
