@@ -560,12 +560,13 @@ void HeroPage::Reset() {
     auto& portrait = control<QLabel>("HeroImage");
     portrait.setPixmap(QPixmap());
     setShowHint(portrait, false);
-    // Ticked before the list is emptied: ticking it refills the list, which
-    // must not keep the heroes of the save shown before.
-    control<QCheckBox>("OnlyVisible").setChecked(true);
+    // The list loses its choice first: ticked while a hero of no kingdom is
+    // chosen, the box would load another hero of the save shown before. The
+    // list it refills is emptied after it.
     auto& box = control<QComboBox>("HeroNameBox");
-    box.clear();
     box.setCurrentIndex(-1);
+    control<QCheckBox>("OnlyVisible").setChecked(true);
+    box.clear();
     for (const char* name : {"HeroImage", "HeroNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
     control<QWidget>("HeroesLvl").hide();
     auto& experience = control<QLabel>("Expirience");
