@@ -275,12 +275,13 @@ void InfoPage::showNoFileTexts() {
 
 void InfoPage::Reset() {
     showNoFileTexts();
-    control<QLabel>("HumanTeamImage").setPixmap(QPixmap());
+    auto& human = control<QLabel>("HumanTeamImage");
+    human.setPixmap(QPixmap());
+    clearHint(human);
     for (const char* name : {"WinConditionImage", "LooseConditionImage"}) {
         auto& picture = control<QLabel>(name);
         picture.setPixmap(QPixmap());
-        setHint(picture, {});
-        setShowHint(picture, false);
+        clearHint(picture);
     }
     auto& grail = control<SpeedButton>("GrailButton");
     grail.setEnabled(false);
@@ -300,7 +301,7 @@ void InfoPage::ResetOnClose() {
     for (const char* name : {"WinConditionImage", "LooseConditionImage", "HumanTeamImage"}) {
         auto& picture = control<QLabel>(name);
         picture.setPixmap(QPixmap());
-        setShowHint(picture, false);
+        clearHint(picture);
     }
     for (const char* name : {"CheaterBox", "GrailButton"}) {
         auto& button = control<QWidget>(name);

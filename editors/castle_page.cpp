@@ -268,8 +268,7 @@ void CastlePage::showForbiddenMark(bool forbidden) {
     QFont font = button.font();
     font.setStrikeOut(forbidden);
     button.setFont(font);
-    if (forbidden) setHint(button, fromUtf8(text(MsgTentNoCastle, state_.LangIndex)));
-    setShowHint(button, forbidden);
+    setShownHint(button, forbidden ? fromUtf8(text(MsgTentNoCastle, state_.LangIndex)) : QString());
 }
 
 void CastlePage::showGlyph(bool castle) {
@@ -299,7 +298,7 @@ void CastlePage::DepictCastleGarrison() {
             list.setCurrentIndex(MonsterNone);
             count.setValue(0);
             count.hide();
-            setShowHint(list, false);
+            clearHint(list);
             continue;
         }
         // A type past the list selects nothing and has no hint: a RangeError.
@@ -327,7 +326,7 @@ void CastlePage::GarrisonMonsterTypeSlotSelect(int slot, int item) {
         castle.set(castle::GarrisonTypes[at], EmptySlot);
         count.setValue(1);
         castle.set(castle::GarrisonCounts[at], std::uint16_t{1});
-        setShowHint(list, false);
+        clearHint(list);
     }
     castleChanged();
 }
@@ -358,10 +357,12 @@ void CastlePage::TavernaHeroImageClick(QObject* sender) {
 }
 
 void CastlePage::Reset() {
-    setShowHint(building(CastleTag), false);
+    showForbiddenMark(false);
     for (const char* name : {"TavernaHeroes", "HeroInCastle", "CaptainSpreadFormation", "CaptainGroupedFormation"})
         control<QWidget>(name).hide();
-    control<QLabel>("CastleGlyth").setPixmap(QPixmap());
+    auto& glyph = control<QLabel>("CastleGlyth");
+    glyph.setPixmap(QPixmap());
+    clearHint(glyph);
     for (const char* name : {"CastleGlyth", "CastleNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
 }
 

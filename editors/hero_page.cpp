@@ -349,7 +349,7 @@ void HeroPage::showArmySlot(int slot) {
         list.setCurrentIndex(MonsterNone);
         count.setValue(0);
         count.hide();
-        setShowHint(list, false);
+        clearHint(list);
         return;
     }
     // An army type past the list selects nothing and has no hint: a RangeError.
@@ -444,7 +444,7 @@ void HeroPage::HeroMonsterTypeSlotSelect(int slot, int item) {
         count.hide();
         hero.set(hero::ArmyTypes[slot], EmptySlot);
         count.setValue(1);
-        setShowHint(list, false);
+        clearHint(list);
     }
     CheckAttackDefenceOverlimit(true, true);
     state_.Modified.HeroChanged = true;
@@ -517,7 +517,7 @@ void HeroPage::SkillChange(int slot) {
             skillList(later).setEnabled(false);
             clearLevel(later);
         }
-        for (int n = slot; n <= SkillSlotCount; ++n) setShowHint(skillList(n), false);
+        for (int n = slot; n <= SkillSlotCount; ++n) clearHint(skillList(n));
     }
     heroChanged();
 }
@@ -559,7 +559,7 @@ HeroControls HeroPage::ControlValues() const {
 void HeroPage::Reset() {
     auto& portrait = control<QLabel>("HeroImage");
     portrait.setPixmap(QPixmap());
-    setShowHint(portrait, false);
+    clearHint(portrait);
     // The list loses its choice first: ticked while a hero of no kingdom is
     // chosen, the box would load another hero of the save shown before. The
     // list it refills is emptied after it.
@@ -582,8 +582,8 @@ void HeroPage::Reset() {
     direction.setEnabled(false);
     control<QWidget>("HeroPosition").show();
     for (const char* name : {"HeroCommonPageInJailImage", "HeroCommonPageInBoatImage"}) control<QWidget>(name).hide();
-    setShowHint(control<QObject>("Movement"), false);
-    setShowHint(experience, false);
+    clearHint(control<QObject>("Movement"));
+    clearHint(experience);
 }
 
 }  // namespace z2
