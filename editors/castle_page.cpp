@@ -70,6 +70,8 @@ CastlePage::CastlePage(EditorState& state, ComponentRegistry& controls, PageFram
     }
     if (std::find(byTag_.begin(), byTag_.end(), nullptr) != byTag_.end())
         throw EditorError("A building control or guild level button is missing");
+    for (int k = 0; k < BuildingCount; ++k)
+        designedCaptions_[static_cast<std::size_t>(k)] = building(FirstBuildingTag + k).text();
     designControls();
     connectHandlers();
 }
@@ -358,11 +360,22 @@ void CastlePage::TavernaHeroImageClick(QObject* sender) {
 
 void CastlePage::Reset() {
     showForbiddenMark(false);
+    // As designed again, with no names or gaps of the last castle's race.
+    for (int k = 0; k < BuildingCount; ++k) {
+        QAbstractButton& button = building(FirstBuildingTag + k);
+        button.setText(designedCaptions_[static_cast<std::size_t>(k)]);
+        button.show();
+    }
     for (const char* name : {"TavernaHeroes", "HeroInCastle", "CaptainSpreadFormation", "CaptainGroupedFormation"})
         control<QWidget>(name).hide();
     auto& glyph = control<QLabel>("CastleGlyth");
     glyph.setPixmap(QPixmap());
     clearHint(glyph);
+    // Emptied, so that a read that stops before the castles are listed leaves
+    // no castle of the save before to choose.
+    auto& castles = control<QComboBox>("CastleNameBox");
+    castles.clear();
+    castles.setCurrentIndex(-1);
     for (const char* name : {"CastleGlyth", "CastleNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
 }
 

@@ -582,6 +582,11 @@ void HeroPage::Reset() {
     direction.setEnabled(false);
     control<QWidget>("HeroPosition").show();
     for (const char* name : {"HeroCommonPageInJailImage", "HeroCommonPageInBoatImage"}) control<QWidget>(name).hide();
+    for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).hide();
+    control<QLabel>("CastleOutDays").clear();
+    // Zeroed above, they lost any warning; their own colours come back too,
+    // in which a disabled field shows grey.
+    for (const char* name : {"Attack", "Defence"}) control<QWidget>(name).setPalette(QPalette());
     clearHint(control<QObject>("Movement"));
     clearHint(experience);
 }
