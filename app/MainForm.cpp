@@ -281,7 +281,7 @@ void TForm1::PrepareForm() {
             auto* button = qobject_cast<QRadioButton*>(c.object);
             uncheck(*button);
             button->setEnabled(false);
-            setShowHint(*button, false);
+            clearHint(*button);
         }
     }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QWidget>
 
@@ -34,6 +35,13 @@ namespace {
 // The Info fields that read "(None)" while no file is shown.
 constexpr const char* NoFileFields[] = {"MapPath", "GameNameLabel", "GameHard", "MapHard",
                                         "RatingValue", "GameTypeLabel", "MapSize", "DaysSpentValue"};
+
+// The date of the save and the most each of its fields counts to.
+struct DateInput {
+    const char* name;
+    int max;
+};
+constexpr DateInput DateInputs[] = {{"MonthInput", 255}, {"WeekInput", 4}, {"DayInput", 7}};
 
 // The button groups of the kingdom buttons and of the map preview's toggle.
 constexpr int ResourcesGroup = 1;
@@ -114,16 +122,13 @@ InfoPage::InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeContr
     control<SpeedButton>("StatisticsPageCastleHumanTeam").setAllowAllUp(true);
 
     control<QCheckBox>("OnlyVisible").setChecked(true);
-    const struct {
-        const char* name;
-        int max;
-    } dateInputs[] = {{"MonthInput", 255}, {"WeekInput", 4}, {"DayInput", 7}};
-    for (const auto& input : dateInputs) {
+    for (const DateInput& input : DateInputs) {
         auto& spin = control<SpinEdit>(input.name);
         spin.setMinValue(1);
         spin.setMaxValue(input.max);
         spin.setTyping(SpinEdit::Typing::None);
     }
+    showFirstDay();
 }
 
 void InfoPage::Fill(const QString& path) {
@@ -264,6 +269,16 @@ void InfoPage::ReadDate() {
     control<SpinEdit>("MonthInput").setValue(date.month);
 }
 
+// The date no save gives: day 1 of week 1 of month 1. Shown quietly, so that
+// the date handler writes none of it into the save image.
+void InfoPage::showFirstDay() {
+    for (const DateInput& input : DateInputs) {
+        auto& spin = control<SpinEdit>(input.name);
+        const QSignalBlocker quiet(spin);
+        spin.setValue(1);
+    }
+}
+
 void InfoPage::showNoFileTexts() {
     const QString none = fromUtf8(text(TxtNone, state_.LangIndex));
     for (const char* name : NoFileFields) control<QLineEdit>(name).setText(none);
@@ -275,12 +290,14 @@ void InfoPage::showNoFileTexts() {
 
 void InfoPage::Reset() {
     showNoFileTexts();
-    control<QLabel>("HumanTeamImage").setPixmap(QPixmap());
+    showFirstDay();
+    auto& human = control<QLabel>("HumanTeamImage");
+    human.setPixmap(QPixmap());
+    clearHint(human);
     for (const char* name : {"WinConditionImage", "LooseConditionImage"}) {
         auto& picture = control<QLabel>(name);
         picture.setPixmap(QPixmap());
-        setHint(picture, {});
-        setShowHint(picture, false);
+        clearHint(picture);
     }
     auto& grail = control<SpeedButton>("GrailButton");
     grail.setEnabled(false);
@@ -300,7 +317,7 @@ void InfoPage::ResetOnClose() {
     for (const char* name : {"WinConditionImage", "LooseConditionImage", "HumanTeamImage"}) {
         auto& picture = control<QLabel>(name);
         picture.setPixmap(QPixmap());
-        setShowHint(picture, false);
+        clearHint(picture);
     }
     for (const char* name : {"CheaterBox", "GrailButton"}) {
         auto& button = control<QWidget>(name);

@@ -44,6 +44,7 @@ public:
 private:
     void FillConditionHints();
     void showNoFileTexts();
+    void showFirstDay();
 
     template <class T>
     T& control(const char* name) const {

@@ -70,6 +70,8 @@ CastlePage::CastlePage(EditorState& state, ComponentRegistry& controls, PageFram
     }
     if (std::find(byTag_.begin(), byTag_.end(), nullptr) != byTag_.end())
         throw EditorError("A building control or guild level button is missing");
+    for (int k = 0; k < BuildingCount; ++k)
+        designedCaptions_[static_cast<std::size_t>(k)] = building(FirstBuildingTag + k).text();
     designControls();
     connectHandlers();
 }
@@ -268,8 +270,7 @@ void CastlePage::showForbiddenMark(bool forbidden) {
     QFont font = button.font();
     font.setStrikeOut(forbidden);
     button.setFont(font);
-    if (forbidden) setHint(button, fromUtf8(text(MsgTentNoCastle, state_.LangIndex)));
-    setShowHint(button, forbidden);
+    setShownHint(button, forbidden ? fromUtf8(text(MsgTentNoCastle, state_.LangIndex)) : QString());
 }
 
 void CastlePage::showGlyph(bool castle) {
@@ -299,7 +300,7 @@ void CastlePage::DepictCastleGarrison() {
             list.setCurrentIndex(MonsterNone);
             count.setValue(0);
             count.hide();
-            setShowHint(list, false);
+            clearHint(list);
             continue;
         }
         // A type past the list selects nothing and has no hint: a RangeError.
@@ -327,7 +328,7 @@ void CastlePage::GarrisonMonsterTypeSlotSelect(int slot, int item) {
         castle.set(castle::GarrisonTypes[at], EmptySlot);
         count.setValue(1);
         castle.set(castle::GarrisonCounts[at], std::uint16_t{1});
-        setShowHint(list, false);
+        clearHint(list);
     }
     castleChanged();
 }
@@ -358,10 +359,23 @@ void CastlePage::TavernaHeroImageClick(QObject* sender) {
 }
 
 void CastlePage::Reset() {
-    setShowHint(building(CastleTag), false);
+    showForbiddenMark(false);
+    // As designed again, with no names or gaps of the last castle's race.
+    for (int k = 0; k < BuildingCount; ++k) {
+        QAbstractButton& button = building(FirstBuildingTag + k);
+        button.setText(designedCaptions_[static_cast<std::size_t>(k)]);
+        button.show();
+    }
     for (const char* name : {"TavernaHeroes", "HeroInCastle", "CaptainSpreadFormation", "CaptainGroupedFormation"})
         control<QWidget>(name).hide();
-    control<QLabel>("CastleGlyth").setPixmap(QPixmap());
+    auto& glyph = control<QLabel>("CastleGlyth");
+    glyph.setPixmap(QPixmap());
+    clearHint(glyph);
+    // Emptied, so that a read that stops before the castles are listed leaves
+    // no castle of the save before to choose.
+    auto& castles = control<QComboBox>("CastleNameBox");
+    castles.clear();
+    castles.setCurrentIndex(-1);
     for (const char* name : {"CastleGlyth", "CastleNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
 }
 

@@ -3,9 +3,11 @@
 #include "editors/page_frame.h"
 #include "editors/rename_editor.h"
 #include "platform/component_registry.h"
+#include "savegame/castle/buildings.h"
 #include "savegame/editing/editor_state.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -97,6 +99,8 @@ private:
     RenameEditor rename_;
     // The building boxes and guild level buttons by Tag - 101.
     std::array<QAbstractButton*, 32> byTag_{};
+    // The building controls' captions as the window was built with them.
+    std::array<QString, BuildingCount> designedCaptions_;
     int PrevCastleIndex = 0;  // the item of CastleNameBox whose castle was loaded last
     // The item each tavern list shows, as the last fill or choice left it.
     std::array<std::optional<int>, 2> TavernPrevHero;

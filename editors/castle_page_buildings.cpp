@@ -68,11 +68,8 @@ void CastlePage::DepictCastleAvailableTroops() {
         auto& count = control<SpinEdit>(recruitCount(slot));
         image.setPixmap(framed(monsters.picture(shown.creature).copy(image.rect()), Qt::black));
         const bool creature = shown.creature != MonsterNone;
-        if (creature) {
-            setHint(image, fromUtf8(MonsterHints(shown.creature)));
-            count.setValue(shown.count);
-        }
-        setShowHint(image, creature);
+        setShownHint(image, creature ? fromUtf8(MonsterHints(shown.creature)) : QString());
+        if (creature) count.setValue(shown.count);
         count.setVisible(creature);
     }
 }

@@ -47,8 +47,7 @@ int slotOf(const QObject* control, const char* prefix) {
 
 void clearScrollMark(QCheckBox& box) {
     setFontColour(box, Qt::black);
-    setHint(box, QString());
-    setShowHint(box, false);
+    clearHint(box);
 }
 
 }  // namespace
@@ -147,8 +146,7 @@ void HeroArtifacts::fill() {
 void HeroArtifacts::showArtifact(int slot, std::uint8_t artifact) {
     PictureComboBox& list = artSlot(slot);
     if (IsNoArtifact(artifact)) {
-        setHint(list, QString());
-        setShowHint(list, false);
+        clearHint(list);
         setPopupMenu(list, nullptr);
         return;
     }

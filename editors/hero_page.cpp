@@ -351,7 +351,7 @@ void HeroPage::showArmySlot(int slot) {
         list.setCurrentIndex(MonsterNone);
         count.setValue(0);
         count.hide();
-        setShowHint(list, false);
+        clearHint(list);
         return;
     }
     // An army type past the list selects nothing and has no hint: a RangeError.
@@ -446,7 +446,7 @@ void HeroPage::HeroMonsterTypeSlotSelect(int slot, int item) {
         count.hide();
         hero.set(hero::ArmyTypes[slot], EmptySlot);
         count.setValue(1);
-        setShowHint(list, false);
+        clearHint(list);
     }
     CheckAttackDefenceOverlimit(true, true);
     state_.Modified.HeroChanged = true;
@@ -519,7 +519,7 @@ void HeroPage::SkillChange(int slot) {
             skillList(later).setEnabled(false);
             clearLevel(later);
         }
-        for (int n = slot; n <= SkillSlotCount; ++n) setShowHint(skillList(n), false);
+        for (int n = slot; n <= SkillSlotCount; ++n) clearHint(skillList(n));
     }
     heroChanged();
 }
@@ -561,13 +561,14 @@ HeroControls HeroPage::ControlValues() const {
 void HeroPage::Reset() {
     auto& portrait = control<QLabel>("HeroImage");
     portrait.setPixmap(QPixmap());
-    setShowHint(portrait, false);
-    // Ticked before the list is emptied: ticking it refills the list, which
-    // must not keep the heroes of the save shown before.
-    control<QCheckBox>("OnlyVisible").setChecked(true);
+    clearHint(portrait);
+    // The list loses its choice first: ticked while a hero of no kingdom is
+    // chosen, the box would load another hero of the save shown before. The
+    // list it refills is emptied after it.
     auto& box = control<QComboBox>("HeroNameBox");
-    box.clear();
     box.setCurrentIndex(-1);
+    control<QCheckBox>("OnlyVisible").setChecked(true);
+    box.clear();
     for (const char* name : {"HeroImage", "HeroNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
     control<QWidget>("HeroesLvl").hide();
     auto& experience = control<QLabel>("Expirience");
@@ -583,8 +584,13 @@ void HeroPage::Reset() {
     direction.setEnabled(false);
     control<QWidget>("HeroPosition").show();
     for (const char* name : {"HeroCommonPageInJailImage", "HeroCommonPageInBoatImage"}) control<QWidget>(name).hide();
-    setShowHint(control<QObject>("Movement"), false);
-    setShowHint(experience, false);
+    for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).hide();
+    control<QLabel>("CastleOutDays").clear();
+    // Zeroed above, they lost any warning; their own colours come back too,
+    // in which a disabled field shows grey.
+    for (const char* name : {"Attack", "Defence"}) control<QWidget>(name).setPalette(QPalette());
+    clearHint(control<QObject>("Movement"));
+    clearHint(experience);
 }
 
 }  // namespace z2

@@ -145,8 +145,7 @@ void ResourcesPage::FillKingdomResourcesPage(std::size_t k) {
     auto& lighthouseCount = control<QLabel>("LighthouseValue");
     lighthouseCount.setText(QString::number(lighthouses));
     auto& lighthouse = control<QLabel>("LighthouseImage");
-    if (lighthouses > 0) setHint(lighthouse, fromUtf8(LighthouseHint(lighthouses, state_.LangIndex)));
-    setShowHint(lighthouse, lighthouses > 0);
+    setShownHint(lighthouse, lighthouses > 0 ? fromUtf8(LighthouseHint(lighthouses, state_.LangIndex)) : QString());
     lighthouseCount.show();
 
     for (std::size_t r = 0; r < std::size(Resources); ++r) {
@@ -180,7 +179,7 @@ void ResourcesPage::Reset() {
     auto& puzzle = control<QWidget>("ViewPuzzle");
     puzzle.setEnabled(false);
     setShowHint(puzzle, false);
-    for (const char* name : {"LighthouseImage", "ResCastle", "ResTent"}) setShowHint(control<QObject>(name), false);
+    for (const char* name : {"LighthouseImage", "ResCastle", "ResTent"}) clearHint(control<QObject>(name));
     for (const ResourceRow& row : Resources) {
         auto& amount = control<SpinEdit>(row.amount);
         amount.setValue(0);
@@ -188,6 +187,7 @@ void ResourcesPage::Reset() {
     }
     auto& human = control<SpeedButton>("ResColorButton");
     human.setIcon(QIcon());
+    setHint(human, {});
     human.setChecked(false);
 }
 

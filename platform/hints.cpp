@@ -57,6 +57,13 @@ void setShowHint(QObject& control, bool shown) { control.setProperty(kHintShown,
 
 bool showsHint(const QObject& control) { return control.property(kHintShown).toBool(); }
 
+void clearHint(QObject& control) { setShownHint(control, {}); }
+
+void setShownHint(QObject& control, const QString& text) {
+    setHint(control, text);
+    setShowHint(control, !text.isEmpty());
+}
+
 void setHintHidePause(int milliseconds) { hidePause() = milliseconds; }
 
 int hintHidePause() { return hidePause(); }

@@ -14,6 +14,11 @@ void setHint(QObject& control, const QString& text);
 QString hint(const QObject& control);
 void setShowHint(QObject& control, bool shown);
 bool showsHint(const QObject& control);
+// Empties the hint and stops showing it, for a control that no longer shows
+// data: a screen reader then reads none of the data it showed before.
+void clearHint(QObject& control);
+// Shows `text` as the hint; an empty text clears the hint.
+void setShownHint(QObject& control, const QString& text);
 
 // How long a shown hint stays up, in milliseconds; negative leaves it to Qt.
 void setHintHidePause(int milliseconds);

@@ -435,7 +435,11 @@ void StatisticsPage::CastleImageClick(QObject* sender) {
 }
 
 void StatisticsPage::Reset() {
-    for (const char* name : {CastleTable.humanButton, HeroTable.humanButton}) control<QToolButton>(name).setIcon(QIcon());
+    for (const char* name : {CastleTable.humanButton, HeroTable.humanButton}) {
+        auto& human = control<QToolButton>(name);
+        human.setIcon(QIcon());
+        setHint(human, {});
+    }
     for (const char* name : {CastleTable.humanButton, HeroTable.humanButton, HeroTable.allButton, CastleTable.allButton})
         control<QToolButton>(name).setChecked(false);
     for (const char* text : {HeroTable.noRecordsText, CastleTable.noRecordsText}) control<QWidget>(text).hide();

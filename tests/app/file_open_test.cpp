@@ -3,8 +3,12 @@
 #include "app/frame_texts.h"
 #include "platform/hints.h"
 #include "platform/last_error.h"
+#include "platform/spin_edit.h"
 #include "savegame/save_stream.h"
+#include "tests/fixtures/sample_save.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -154,6 +158,34 @@ TEST_F(OpenSave, AFileThatIsNoSaveLeavesTheNoFileState) {
 
     open("/no/such/save.gx1");
     EXPECT_TRUE(form->OpenDialog().FileName.isEmpty()) << "no last file to go back to";
+}
+
+TEST_F(OpenSave, LoadsNoHeroOfThePreviousSaveWhileItResetsThePages) {
+    TempFile withHeroes(fixtures::sampleSave().build());
+    TempFile second(SaveBuilder(SaveFileKind::BaseSingle).build());
+    open(withHeroes.path());
+    // Hero 1, of no kingdom, shown from the list of all heroes: ticking the
+    // list's filter again, as the reset does, would load the first hero of a kingdom.
+    control<QCheckBox>("OnlyVisible").setChecked(false);
+    auto& heroes = control<QComboBox>("HeroNameBox");
+    heroes.setCurrentIndex(1);
+    emit heroes.activated(1);
+    control<SpinEdit>("Attack").setValue(9);
+    ASSERT_TRUE(state.Modified.HeroChanged);
+    const Bytes firstBefore = withHeroes.read();
+    const Bytes secondBefore = second.read();
+
+    prompter.answer(Answer::No);
+    prompter.answer(Answer::Yes);  // for a second question, which must not come
+    prompter.chooseFile(QString::fromStdString(second.path()));
+    control<QToolButton>("OpenFileButton").click();
+
+    EXPECT_EQ(prompter.questions().join(" / ").toStdString(), "Save changes?");
+    EXPECT_TRUE(withHeroes.read() == firstBefore);
+    EXPECT_TRUE(second.read() == secondBefore) << "nothing of the first save is written into the second";
+    EXPECT_FALSE(state.Modified.any());
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(heroes.currentIndex(), -1);
 }
 
 struct TruncatedCase {

@@ -164,6 +164,14 @@ TEST_F(CastlePageTest, ARaceOutsideTheRacesStopsTheLoadWithOneMessage) {
     EXPECT_FALSE(shown("SaveButton"));
 }
 
+TEST_F(CastlePageTest, AnEmptiedGarrisonSlotLeavesNothingOfItsCreatureToRead) {
+    choose(Kiev);
+    pick("GarrisonMonster1Type", MonsterNone);
+    EXPECT_FALSE(shown("GarrisonMonsterSlot1Qty"));
+    EXPECT_FALSE(showsHint(control<QObject>("GarrisonMonster1Type")));
+    EXPECT_TRUE(hint(control<QObject>("GarrisonMonster1Type")).isEmpty());
+}
+
 TEST_F(CastlePageTest, EditsOfTheControlsLandInTheCastleAndItsKingdomOnly) {
     choose(Kiev);
     pick("GarrisonMonster2Type", Ogre);
@@ -402,13 +410,14 @@ TEST_F(CastlePageTest, TheLanguageSwitchRetextsTheCastlesHints) {
     form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
     EXPECT_EQ(hint(button("CastleRadioButton")), QString::fromUtf8("По условиям игры нельзя посторить Замок"));
     EXPECT_EQ(button("CastleRadioButton").text(), "Castle") << "its caption is the same in both languages";
-    choose(Kiev);
     form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    EXPECT_EQ(hint(button("CastleRadioButton")), "The Tent can not be upgraded to a Castle due to game rules");
+    choose(Kiev);
     form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
     EXPECT_EQ(hint(control<QObject>("Spell11")), fromUtf8(text(SpellHints, 0, 5)));  // Cure
     form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
     EXPECT_EQ(hint(control<QObject>("Spell11")), fromUtf8(text(SpellHints, 1, 5)));
-    EXPECT_EQ(hint(button("CastleRadioButton")), "The Tent can not be upgraded to a Castle due to game rules");
+    EXPECT_TRUE(hint(button("CastleRadioButton")).isEmpty()) << "Kiev's button carries no tent's mark to switch";
 }
 
 TEST_F(CastlePageTest, ReadingASaveLeavesNoCastleShown) {

@@ -111,6 +111,7 @@ TEST_F(HeroPageTest, TheArmyWarnsAboveTheLimitAndTheFormationChangesItsBitAlone)
     pick("HeroMonsterSlot3", MonsterNone);
     EXPECT_EQ(current().get(hero::ArmyTypes[3]), EmptySlot);
     EXPECT_FALSE(shown("HeroMonsterSlot3Qty"));
+    EXPECT_TRUE(hint(control<QObject>("HeroMonsterSlot3")).isEmpty()) << "nothing of the dragon is left to read";
     EXPECT_FALSE(shown("AttackAttantionImage"));
 
     const std::uint8_t flags = current().get(hero::HeroStateFlags);

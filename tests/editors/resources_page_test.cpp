@@ -82,6 +82,7 @@ TEST_F(ResourcesPageTest, AKingdomShowsItsHoldingsAndEnablesThePuzzle) {
     showKingdom(0);
     EXPECT_EQ(shown("GoldPerDay"), "1,000") << "no difficulty factor for kingdom 0";
     EXPECT_FALSE(showsHint(control<QObject>("LighthouseImage")));
+    EXPECT_TRUE(hint(control<QObject>("LighthouseImage")).isEmpty()) << "nothing of kingdom 1's lighthouses to read";
 }
 
 TEST_F(ResourcesPageTest, ThePromptOfAnotherKingdomKeepsDropsOrSavesTheEdits) {
