@@ -266,6 +266,7 @@ void TForm1::PrepareForm() {
     resourcesPage_->Reset();
     heroPage_->Reset();
     castlePage_->Reset();
+    sphinxPage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.
