@@ -20,14 +20,6 @@ QString accessibleText(QObject& control, QAccessible::Text kind) {
     return QAccessible::queryAccessibleInterface(&control)->text(kind);
 }
 
-// Makes the sheet the current tab of its page control, and of every page control around it.
-void bringForward(QWidget& sheet) {
-    for (QWidget* page = &sheet; page->parentWidget(); page = page->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(page) >= 0) showTab(*tabs, *page);
-    }
-}
-
 // Menus open on demand, so their items count while the item is visible.
 bool reachable(QAccessibleInterface& node) {
     if (auto* item = qobject_cast<QAction*>(node.object())) return item->isVisible();
