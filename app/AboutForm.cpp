@@ -1,6 +1,7 @@
 #include "app/AboutForm.h"
 
 #include "app/window_tables.h"
+#include "platform/accessible_names.h"
 #include "platform/document_icons.h"
 #include "platform/events.h"
 #include "platform/font_style.h"
@@ -105,16 +106,19 @@ TLangHelp::TLangHelp(QWidget& owner)
     QFont bold = heading.font();
     bold.setBold(true);
     heading.setFont(bold);
+    // Each picture shows a step of the texts, and is read by it.
     const struct {
         const char* image;
         const unsigned char* bytes;
         std::size_t size;
-    } pictures[] = {{"Image1", LangHelpPicture1, LangHelpPicture1Size},
-                    {"Image2", LangHelpPicture2, LangHelpPicture2Size}};
+        const char* step;
+    } pictures[] = {{"Image1", LangHelpPicture1, LangHelpPicture1Size, "StaticText3"},
+                    {"Image2", LangHelpPicture2, LangHelpPicture2Size, "StaticText4"}};
     for (const auto& picture : pictures) {
         auto& image = components_.get<QLabel>(picture.image);
         image.setPixmap(QPixmap::fromImage(DecodeJpeg(picture.bytes, picture.size)));
         image.adjustSize();
+        setPictureName(image, components_.get<QLabel>(picture.step).text());
     }
     auto& ok = components_.get<QPushButton>("BitBtn1");
     ok.setDefault(true);

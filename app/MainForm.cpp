@@ -12,6 +12,7 @@
 #include "platform/last_error.h"
 #include "platform/popup_menu.h"
 #include "platform/speed_button.h"
+#include "platform/tab_order.h"
 #include "savegame/tables/messages.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ void TForm1::buildWindow() {
     enableMapCommands(false);
 
     setPopupMenu(control<QWidget>("Art1"), &control<QMenu>("ArtPopupMenu"));
+    orderTabChain(components_, *this);
 }
 
 void TForm1::connectHandlers() {
@@ -266,6 +268,7 @@ void TForm1::PrepareForm() {
     resourcesPage_->Reset();
     heroPage_->Reset();
     castlePage_->Reset();
+    sphinxPage_->Reset();
 
     // Castle page: every building box, dwelling box and tent/castle or guild
     // level button, found by its Tag.

@@ -6,6 +6,7 @@
 #include "platform/error_guard.h"
 #include "platform/events.h"
 #include "platform/hints.h"
+#include "platform/tab_order.h"
 #include "platform/window_messages.h"
 #include "savegame/editing/save_edits.h"
 #include "savegame/tables/messages.h"
@@ -119,6 +120,8 @@ void TForm1::ReadZorvak2File() {
     infoPage_->ReadDate();
     barriersPage_->FindBarrierPasswords();
     sphinxPage_->FindSphinxRiddles();
+    // The controls made for this save join the Tab order in their places.
+    orderTabChain(components_, *this);
 
     enableMapCommands(true);
     enableWithHint(control<QWidget>("MapViewButton"), true);

@@ -6,6 +6,7 @@
 #include "platform/font_style.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
+#include "platform/picture_control.h"
 #include "platform/picture_combo_box.h"
 #include "platform/popup_menu.h"
 #include "platform/spin_edit.h"
@@ -155,13 +156,9 @@ void HeroPage::designControls() {
     for (const char* name : {"NoCastleDaysLeft", "CastleOutDays"}) control<QWidget>(name).hide();
 
     const ImageList& attributes = imageList("PrimarySkillsImageList");
-    for (std::size_t i = 0; i < std::size(Attributes); ++i) {
-        auto& picture = control<QLabel>(Attributes[i].picture);
-        picture.setPixmap(attributes.picture(static_cast<int>(i)));
-        const QString name = attributes.label(static_cast<int>(i));
-        picture.setAccessibleName(name);
-        control<QWidget>(Attributes[i].value).setAccessibleName(name);
-    }
+    // Each value is read by the name of the picture before it.
+    for (std::size_t i = 0; i < std::size(Attributes); ++i)
+        showListPicture(control<QLabel>(Attributes[i].picture), attributes, static_cast<int>(i));
     const ImageList& marks = imageList("HeroMarksImageList");
     const struct {
         const char* control;

@@ -1,9 +1,11 @@
 #include "editors/resources_page.h"
 
 #include "editors/switch_prompt.h"
+#include "platform/accessible_names.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
+#include "platform/picture_control.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "platform/text_1251.h"
@@ -48,6 +50,20 @@ static_assert(std::size(Resources) == kingdom::KingdomResources.count);
 constexpr int MinePictures = 7;
 enum FactPicture : int { CastlePicture = 14, TentPicture, LighthousePicture, ObeliskPicture, PuzzlePicture };
 
+// The kingdom's towns, lighthouses and obelisks: each picture and the label
+// that counts what it shows.
+struct FactRow {
+    const char* picture;
+    int pictureIndex;
+    const char* count;
+};
+constexpr FactRow Facts[] = {
+    {"ResCastle", CastlePicture, "ResPageCastlesNum"},
+    {"ResTent", TentPicture, "ResPageTentsNum"},
+    {"LighthouseImage", LighthousePicture, "LighthouseValue"},
+    {"ObeliskImage", ObeliskPicture, "ObeliskVisitedValue"},
+};
+
 // The counts and texts the page shows while no kingdom is.
 constexpr const char* CountLabels[] = {"ResPageCastlesNum", "ResPageTentsNum"};
 
@@ -63,28 +79,27 @@ ResourcesPage::ResourcesPage(EditorState& state, ComponentRegistry& controls, Pa
 }
 
 void ResourcesPage::designControls() {
+    // Each amount is read by the resource picture before it, each count by the
+    // picture of what it counts, the income by its caption.
     const ImageList& pictures = imageList("ResourcesPageImageList");
-    const auto show = [&](const char* name, int picture) {
+    const auto show = [&](const char* name, int picture) -> QLabel& {
         auto& image = control<QLabel>(name);
-        image.setPixmap(pictures.picture(picture));
-        image.setAccessibleName(pictures.label(picture));
+        showListPicture(image, pictures, picture);
+        return image;
     };
     for (std::size_t r = 0; r < std::size(Resources); ++r) {
         const int picture = static_cast<int>(r);
         show(Resources[r].picture, picture);
-        show(Resources[r].minePicture, MinePictures + picture);
+        nameValueLabel(control<QLabel>(Resources[r].mineCount), show(Resources[r].minePicture, MinePictures + picture));
         auto& amount = control<SpinEdit>(Resources[r].amount);
         amount.setMinValue(0);
         amount.setMaxValue(MaxAmount);
         amount.setMaxLength(9);
         amount.setTyping(SpinEdit::Typing::DigitKeysOnly);
-        amount.setAccessibleName(pictures.label(picture));
         amount.setEnabled(false);
     }
-    show("ResCastle", CastlePicture);
-    show("ResTent", TentPicture);
-    show("LighthouseImage", LighthousePicture);
-    show("ObeliskImage", ObeliskPicture);
+    for (const FactRow& fact : Facts) nameValueLabel(control<QLabel>(fact.count), show(fact.picture, fact.pictureIndex));
+    nameValueLabel(control<QLabel>("GoldPerDay"), control<QLabel>("GoldPerDayLabel"));
     auto& puzzle = control<SpeedButton>("ViewPuzzle");
     puzzle.setIcon(pictures.picture(PuzzlePicture));
     puzzle.setIconSize(pictures.cellSize());
@@ -132,29 +147,29 @@ void ResourcesPage::FillKingdomResourcesPage(std::size_t k) {
     for (const ResourceRow& row : Resources) control<QWidget>(row.amount).setEnabled(true);
 
     const KingdomIncome income = CalcKingdomGoldIncome(image, k, Decode1251Text);
-    control<QLabel>("GoldPerDay").setText(fromUtf8(FormatNumber(income.gold, QLocale().groupSeparator().toStdString())));
+    showValue(control<QLabel>("GoldPerDay"), fromUtf8(FormatNumber(income.gold, QLocale().groupSeparator().toStdString())));
     for (const auto& [picture, names] : {std::pair{"ResCastle", &income.castleNames}, {"ResTent", &income.tentNames}}) {
         auto& town = control<QLabel>(picture);
         setHint(town, fromUtf8(*names));
         setShowHint(town, true);
     }
-    control<QLabel>("ObeliskVisitedValue").setText(fromUtf8(ObeliskVisitsText(image, k)));
+    showValue(control<QLabel>("ObeliskVisitedValue"), fromUtf8(ObeliskVisitsText(image, k)));
 
     const auto owner = static_cast<std::uint8_t>(k);
     const int lighthouses = CountKingdomMines(image, LighthouseType, owner);
     auto& lighthouseCount = control<QLabel>("LighthouseValue");
-    lighthouseCount.setText(QString::number(lighthouses));
+    showValue(lighthouseCount, QString::number(lighthouses));
     auto& lighthouse = control<QLabel>("LighthouseImage");
     setShownHint(lighthouse, lighthouses > 0 ? fromUtf8(LighthouseHint(lighthouses, state_.LangIndex)) : QString());
     lighthouseCount.show();
 
     for (std::size_t r = 0; r < std::size(Resources); ++r) {
         const ResourceRow& row = Resources[r];
-        control<QLabel>(row.mineCount).setText(QString::number(CountKingdomMines(image, row.mineType, owner)));
+        showValue(control<QLabel>(row.mineCount), QString::number(CountKingdomMines(image, row.mineType, owner)));
         control<SpinEdit>(row.amount).setValue(image.get(Kingdoms.at(k) + kingdom::KingdomResources[r]));
     }
-    control<QLabel>("ResPageTentsNum").setText(QString::number(income.tents));
-    control<QLabel>("ResPageCastlesNum").setText(QString::number(income.castles));
+    showValue(control<QLabel>("ResPageTentsNum"), QString::number(income.tents));
+    showValue(control<QLabel>("ResPageCastlesNum"), QString::number(income.castles));
     state_.EditsEnabled = true;
 }
 
@@ -172,10 +187,10 @@ ResourceQuantities ResourcesPage::ControlValues() const {
 
 void ResourcesPage::Reset() {
     control<QWidget>("LighthouseValue").hide();
-    for (const ResourceRow& row : Resources) control<QLabel>(row.mineCount).setText("0");
-    for (const char* name : CountLabels) control<QLabel>(name).setText("0");
-    control<QLabel>("GoldPerDay").clear();
-    control<QLabel>("ObeliskVisitedValue").setText("-/-");
+    for (const ResourceRow& row : Resources) showValue(control<QLabel>(row.mineCount), "0");
+    for (const char* name : CountLabels) showValue(control<QLabel>(name), "0");
+    showValue(control<QLabel>("GoldPerDay"), {});
+    showValue(control<QLabel>("ObeliskVisitedValue"), "-/-");
     auto& puzzle = control<QWidget>("ViewPuzzle");
     puzzle.setEnabled(false);
     setShowHint(puzzle, false);

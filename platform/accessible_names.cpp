@@ -3,7 +3,9 @@
 #include "platform/hints.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVariant>
@@ -15,11 +17,16 @@ namespace z2 {
 namespace {
 
 constexpr const char* kNamedBy = "z2AccessibleNamedBy";
-// Set on a control once a label is made its buddy, which only nameNewControl
-// does; the label lives as long as the control or is freed with it.
-constexpr const char* kLabelled = "z2AccessibleLabelled";
+// The label or picture that names the control; it is the labeller's buddy.
+constexpr const char* kLabeller = "z2AccessibleLabeller";
+// On a control that names itself after its group box or sheet: its number
+// among those that do, from 1. On the group box or sheet: how many do.
+constexpr const char* kFallbackNumber = "z2AccessibleFallbackNumber";
+constexpr const char* kFallbackCount = "z2AccessibleFallbackCount";
+// On a picture: the name of the picture it shows.
+constexpr const char* kShownName = "z2AccessibleShownName";
 
-enum class NamedBy { Label, Hint };
+enum class NamedBy { Field, Picture, Button, Value };
 
 std::optional<NamedBy> namingOf(Kind kind) {
     switch (kind) {
@@ -27,9 +34,9 @@ std::optional<NamedBy> namingOf(Kind kind) {
     case Kind::SpinEdit:
     case Kind::ComboBox:
     case Kind::PictureComboBox:
-    case Kind::Memo: return NamedBy::Label;
-    case Kind::Image:
-    case Kind::SpeedButton: return NamedBy::Hint;
+    case Kind::Memo: return NamedBy::Field;
+    case Kind::Image: return NamedBy::Picture;
+    case Kind::SpeedButton: return NamedBy::Button;
     default: return std::nullopt;
     }
 }
@@ -43,55 +50,113 @@ bool onRowOf(const QRect& control, const QRect& other) {
 
 bool sharesColumns(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
-// The nearest registered sibling left of the control on its row; when there
-// is none, the nearest one above it.
-QWidget* neighbourBefore(const ComponentRegistry& registry, const QWidget& control) {
+struct Neighbours {
+    QWidget* left = nullptr;   // the nearest registered sibling left of the control on its row
+    QWidget* above = nullptr;  // the nearest one above it in its columns
+};
+
+Neighbours neighboursOf(const ComponentRegistry& registry, const QWidget& control) {
     const QRect place = control.geometry();
-    QWidget* left = nullptr;
-    QWidget* above = nullptr;
+    Neighbours found;
     for (QObject* child : control.parentWidget()->children()) {
         auto* sibling = qobject_cast<QWidget*>(child);
         if (!sibling || sibling == &control || sibling->isWindow() || !registry.contains(sibling)) continue;
         const QRect other = sibling->geometry();
         if (onRowOf(place, other) && other.right() < place.left()) {
-            if (!left || other.right() > left->geometry().right()) left = sibling;
+            if (!found.left || other.right() > found.left->geometry().right()) found.left = sibling;
         } else if (sharesColumns(place, other) && other.bottom() < place.top()) {
-            if (!above || other.bottom() > above->geometry().bottom()) above = sibling;
+            if (!found.above || other.bottom() > found.above->geometry().bottom()) found.above = sibling;
         }
     }
-    return left ? left : above;
+    return found;
 }
 
-// The label or static text standing before the control, if one does.
-QLabel* labelBefore(const ComponentRegistry& registry, const QWidget& control) {
-    QWidget* before = neighbourBefore(registry, control);
-    if (!before) return nullptr;
-    const Kind kind = registry.kindOf(before);
-    return kind == Kind::Label || kind == Kind::StaticText ? qobject_cast<QLabel*>(before) : nullptr;
+// A label, static text or, for a field, a picture that names no control yet.
+QLabel* freeLabeller(const ComponentRegistry& registry, QWidget* candidate, NamedBy naming) {
+    if (!candidate) return nullptr;
+    const Kind kind = registry.kindOf(candidate);
+    const bool labels = kind == Kind::Label || kind == Kind::StaticText || (naming == NamedBy::Field && kind == Kind::Image);
+    auto* label = labels ? qobject_cast<QLabel*>(candidate) : nullptr;
+    return label && !label->buddy() ? label : nullptr;
 }
 
-bool isLabelled(const QWidget& control) { return control.property(kLabelled).toBool(); }
+// A field takes the labeller left of it, else the one above it; a picture or
+// button only a label left of it.
+QLabel* labellerBefore(const ComponentRegistry& registry, const QWidget& control, NamedBy naming) {
+    const Neighbours near = neighboursOf(registry, control);
+    if (QLabel* left = freeLabeller(registry, near.left, naming)) return left;
+    return naming == NamedBy::Field ? freeLabeller(registry, near.above, naming) : nullptr;
+}
 
-// The tab text of the sheet the control stands on, also in a scroll box on
-// it; empty on any other parent.
-QString sheetCaption(const QWidget& control) {
-    QWidget* sheet = control.parentWidget();
-    if (auto* box = qobject_cast<QScrollArea*>(sheet->parentWidget() ? sheet->parentWidget()->parentWidget() : nullptr);
-        box && box->widget() == sheet)
-        sheet = box->parentWidget();
-    for (QObject* up = sheet->parent(); up; up = up->parent())
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->tabText(tabs->indexOf(sheet));
+QLabel* labellerOf(const QWidget& control) { return control.property(kLabeller).value<QPointer<QLabel>>(); }
+
+// A label reads its caption; a picture the name it was given.
+QString nameOf(const QLabel& labeller) {
+    return labeller.accessibleName().isEmpty() ? labeller.text() : labeller.accessibleName();
+}
+
+// The group box or tab sheet the control stands on, also in a scroll box on
+// it; nullptr on any other parent.
+QWidget* captionHolderOf(const QWidget& control) {
+    QWidget* holder = control.parentWidget();
+    if (auto* box = qobject_cast<QScrollArea*>(holder->parentWidget() ? holder->parentWidget()->parentWidget() : nullptr);
+        box && box->widget() == holder)
+        holder = box->parentWidget();
+    if (qobject_cast<QGroupBox*>(holder)) return holder;
+    for (QObject* up = holder->parent(); up; up = up->parent())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->indexOf(holder) >= 0 ? holder : nullptr;
+    return nullptr;
+}
+
+QString captionOfHolder(QWidget& holder) {
+    if (auto* box = qobject_cast<QGroupBox*>(&holder)) return box->title();
+    for (QObject* up = holder.parent(); up; up = up->parent())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->tabText(tabs->indexOf(&holder));
     return {};
 }
 
-// Empty where Qt's own rules give the name: a button's caption, the label
-// that is the control's buddy, the title of the group box it stands in.
+QString fallbackName(const QWidget& control) {
+    QWidget* holder = captionHolderOf(control);
+    if (!holder) return {};
+    const QString caption = captionOfHolder(*holder);
+    const int number = control.property(kFallbackNumber).toInt();
+    return number > 0 ? caption + ' ' + QString::number(number) : caption;
+}
+
+// Empty where Qt's own rule gives the name: a button's caption.
 QString derivedName(const QWidget& control, NamedBy naming, const QString& hintLine) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && !button->text().isEmpty())
         return {};
-    const bool labelled = isLabelled(control);
-    if (!hintLine.isEmpty() && (naming == NamedBy::Hint || !labelled)) return hintLine;
-    return labelled ? QString() : sheetCaption(control);
+    const QLabel* labeller = labellerOf(control);
+    switch (naming) {
+    case NamedBy::Field:
+        if (labeller) return nameOf(*labeller);
+        break;
+    case NamedBy::Picture:
+        if (const QString shown = control.property(kShownName).toString(); !shown.isEmpty()) return shown;
+        break;
+    case NamedBy::Button: break;
+    case NamedBy::Value: {
+        const QString value = qobject_cast<const QLabel*>(&control)->text();
+        return value.isEmpty() || !labeller ? value : nameOf(*labeller) + ' ' + value;
+    }
+    }
+    if (!hintLine.isEmpty()) return hintLine;
+    if (labeller) return nameOf(*labeller);
+    return fallbackName(control);
+}
+
+void numberFallback(QWidget& control) {
+    QWidget* holder = captionHolderOf(control);
+    if (!holder) return;
+    const int number = holder->property(kFallbackCount).toInt() + 1;
+    holder->setProperty(kFallbackCount, number);
+    control.setProperty(kFallbackNumber, number);
+}
+
+void nameBy(QWidget& control, QLabel& labeller) {
+    labeller.setBuddy(&control);
+    control.setProperty(kLabeller, QVariant::fromValue(QPointer<QLabel>(&labeller)));
 }
 
 }  // namespace
@@ -100,15 +165,16 @@ void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind ki
     const std::optional<NamedBy> naming = namingOf(kind);
     if (!naming) return;
     control.setProperty(kNamedBy, static_cast<int>(*naming));
-    if (QLabel* label = labelBefore(registry, control); label && !label->buddy()) {
-        label->setBuddy(&control);
-        control.setProperty(kLabelled, true);
-    }
+    if (QLabel* labeller = labellerBefore(registry, control, *naming))
+        nameBy(control, *labeller);
+    else
+        numberFallback(control);
     updateAccessibleTexts(control);
 }
 
 void nameCopiedControl(QWidget& copy, const QWidget& source) {
     copy.setProperty(kNamedBy, source.property(kNamedBy));
+    if (const QVariant shown = source.property(kShownName); shown.isValid()) copy.setProperty(kShownName, shown);
     updateAccessibleTexts(copy);
 }
 
@@ -116,9 +182,41 @@ void updateAccessibleTexts(QWidget& control) {
     const QString lines = hintLines(hint(control));
     control.setAccessibleDescription(lines);
     const QVariant naming = control.property(kNamedBy);
-    if (!naming.isValid()) return;
-    const QString firstLine = lines.section(QChar('\n'), 0, 0).trimmed();
-    control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
+    if (naming.isValid()) {
+        const QString firstLine = lines.section(QChar('\n'), 0, 0).trimmed();
+        control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
+    }
+    // What a label or picture names follows its name.
+    if (auto* label = qobject_cast<QLabel*>(&control); label && label->buddy() && labellerOf(*label->buddy()) == label)
+        updateAccessibleTexts(*label->buddy());
+}
+
+void setPictureName(QLabel& picture, const QString& name) {
+    picture.setProperty(kShownName, name);
+    updateAccessibleTexts(picture);
+}
+
+void nameValueLabel(QLabel& value, QLabel& labeller) {
+    // A value names nothing: what took it for its label falls back on its caption.
+    if (QWidget* named = value.buddy(); named && labellerOf(*named) == &value) {
+        value.setBuddy(nullptr);
+        named->setProperty(kLabeller, QVariant());
+        numberFallback(*named);
+        updateAccessibleTexts(*named);
+    }
+    value.setProperty(kNamedBy, static_cast<int>(NamedBy::Value));
+    nameBy(value, labeller);
+    updateAccessibleTexts(value);
+}
+
+void showValue(QLabel& value, const QString& text) {
+    value.setText(text);
+    updateAccessibleTexts(value);
+}
+
+void updateNamesUnder(QWidget& container) {
+    for (QWidget* control : container.findChildren<QWidget*>())
+        if (control->property(kFallbackNumber).isValid()) updateAccessibleTexts(*control);
 }
 
 }  // namespace z2

@@ -2,21 +2,28 @@
 
 #include "platform/component_registry.h"
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace z2 {
 
 // The names and descriptions a screen reader reads for the controls of a
 // window. Controls with a caption of their own are named by it. A field (edit,
-// spin edit, combo box, memo) is named by the label standing before it, a
-// picture or a button without caption by the first line of its hint; each
-// falls back on the other, then on the caption of the group box or tab sheet
-// it stands on, directly or in a scroll box. The hint is the description.
+// spin edit, combo box, memo) is named by the label or picture standing before
+// it, else by the first line of its hint. A picture is named by the picture it
+// shows where the program names that, else by the first line of its hint, else
+// by the label on its row before it. A button without caption is named by the
+// first line of its hint. The rest fall back on the caption of the group box
+// or tab sheet they stand on, directly or in a scroll box, followed by their
+// number among the controls there that name nothing else ("Skills 2"), so
+// that they differ from each other and from the sheet's tab. Names follow the
+// captions and hints they come from. The hint is the description.
 
-// Names a control createControl has just placed and registered. The label
-// standing before it is the nearest control to its left on its row, or when
-// there is none, the nearest control above it, if that is a label; the label
-// becomes its buddy, so the name follows the label's caption.
+// Names a control createControl has just placed and registered. What stands
+// before it is the nearest control to its left on its row, or when that is no
+// label (or picture, for a field), the nearest control above it; a label or
+// picture names one control only, which becomes its buddy.
 void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind kind);
 
 // Names a copy of a control by the rule its source is named by; no label
@@ -25,7 +32,20 @@ void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind ki
 void nameCopiedControl(QWidget& copy, const QWidget& source);
 
 // Derives the description, and the name of a control nameNewControl named,
-// from its hint and captions as they are now. setHint and setCaption call it.
+// from its hint and captions as they are now, and the name of the control it
+// names. setHint and setCaption call it.
 void updateAccessibleTexts(QWidget& control);
+
+// A picture is read by the name of what it shows, before its hint.
+void setPictureName(QLabel& picture, const QString& name);
+
+// A label that shows the value of what `labeller`, a label or picture before
+// it, stands for: read as that name followed by the value it shows
+// ("Sawmill 2"). Its value changes through showValue.
+void nameValueLabel(QLabel& value, QLabel& labeller);
+void showValue(QLabel& value, const QString& text);
+
+// Keeps the fallback names under a group box or tab sheet current with its caption.
+void updateNamesUnder(QWidget& container);
 
 }  // namespace z2

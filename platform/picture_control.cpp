@@ -1,5 +1,8 @@
 #include "platform/picture_control.h"
 
+#include "platform/accessible_names.h"
+#include "platform/image_list.h"
+
 #include <QLabel>
 #include <QVariant>
 
@@ -16,6 +19,11 @@ bool autoSize(const QLabel& image) { return image.property(kAutoSize).toBool(); 
 void setPicture(QLabel& image, const QPixmap& picture) {
     image.setPixmap(picture);
     if (autoSize(image) && !picture.isNull()) image.resize(picture.size());
+}
+
+void showListPicture(QLabel& image, const ImageList& list, int index) {
+    setPicture(image, list.picture(index));
+    setPictureName(image, list.label(index));
 }
 
 }  // namespace z2

@@ -250,8 +250,14 @@ void setCaption(const Component& component, const QString& caption) {
     QObject* object = component.object;
     switch (component.kind) {
     case Kind::Label:
-    case Kind::StaticText: qobject_cast<QLabel*>(object)->setText(caption); return;
-    case Kind::GroupBox: qobject_cast<QGroupBox*>(object)->setTitle(caption); return;
+    case Kind::StaticText:
+        qobject_cast<QLabel*>(object)->setText(caption);
+        updateAccessibleTexts(*qobject_cast<QWidget*>(object));
+        return;
+    case Kind::GroupBox:
+        qobject_cast<QGroupBox*>(object)->setTitle(caption);
+        updateNamesUnder(*qobject_cast<QWidget*>(object));
+        return;
     case Kind::SpeedButton:
     case Kind::Button:
     case Kind::CheckBox:
@@ -264,9 +270,7 @@ void setCaption(const Component& component, const QString& caption) {
         auto* sheet = qobject_cast<QWidget*>(object);
         QTabWidget& tabs = pageControlOf(*sheet);
         tabs.setTabText(tabs.indexOf(sheet), caption);
-        // Controls with neither label nor hint are named after their sheet.
-        for (QWidget* child : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            updateAccessibleTexts(*child);
+        updateNamesUnder(*sheet);
         return;
     }
     default: throw EditorError("Component " + component.name.toStdString() + " has no caption");

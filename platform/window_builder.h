@@ -28,7 +28,8 @@ struct ControlRow {
 // Creates the control of one row: the Qt object for its kind, objectName, Tag,
 // caption, geometry, placed in its parent and registered, and named for screen
 // readers (platform/accessible_names.h): a field or picture takes the name of
-// the label standing before it, so that label's row comes first. Returns the object.
+// the label or picture standing before it, so that one's row comes first.
+// Returns the object.
 QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row);
 
 // A control the program creates while the window is up, with a name made at

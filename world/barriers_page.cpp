@@ -80,6 +80,8 @@ void BarriersPage::PaintBarrier(std::uint8_t row, std::uint8_t colour, std::stri
                                       {column->x(), lineTop, VisitBoxWidth, label->height()}, TentVisitTag(visit));
         boxes.push_back(box);
         box->setText(" ");
+        // Read as the barrier's password and the kingdom whose visit it marks.
+        box->setAccessibleName(label->text() + ' ' + hint(*column));
         box->setChecked(TentVisited(state_.Game.image, visit));
         onCheckedChange(*box, this, [this, box] { BarrierVisitedClick(box); });
     }

@@ -1,5 +1,6 @@
 #include "world/sphinx_page.h"
 
+#include "platform/accessible_names.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
@@ -53,7 +54,7 @@ void scrollBy(QObject* box, int pixels) {
 // A picture of a list, read by a screen reader by the name it shows.
 void showPicture(QLabel& image, const QPixmap& picture, const QString& name) {
     image.setPixmap(picture);
-    image.setAccessibleName(name);
+    setPictureName(image, name);
 }
 
 void setPointSize(QWidget& control, int points, bool bold) {
@@ -70,9 +71,7 @@ SphinxPage::SphinxPage(EditorState& state, ComponentRegistry& controls, RunTimeC
     for (const char* heading : {"RiddleLabe", "RiddleAnswerLabel", "RewardLabel"})
         controls_.get<QLabel>(heading).setAlignment(Qt::AlignCenter);
     controls_.get<QScrollArea>("SphinxContainer").setFrameShape(QFrame::NoFrame);
-    const ImageList& sphinx = imageList("SphinxImageList");
-    auto& picture = controls_.get<QLabel>("SphinxImage");
-    showPicture(picture, sphinx.picture(0), sphinx.label(0));
+    Reset();
     for (const char* name : WheelScrolledBoxes) {
         auto* box = &controls_.get<QScrollArea>(name);
         onWheelStep(*box, [this, box](bool down) {
@@ -106,6 +105,11 @@ QLabel* SphinxPage::appendImage(const char* prefix, int numberOffset, QRect geom
     return image;
 }
 
+void SphinxPage::Reset() {
+    const ImageList& sphinx = imageList("SphinxImageList");
+    showPicture(controls_.get<QLabel>("SphinxImage"), sphinx.picture(0), sphinx.label(0));
+}
+
 void SphinxPage::FindSphinxRiddles() {
     const std::vector<SphinxOnMap> sphinxes = FindSphinxes(state_.Game.map);
     state_.SphinxFound = !sphinxes.empty();
@@ -120,7 +124,7 @@ void SphinxPage::PaintSphinx(const std::vector<SphinxOnMap>& sphinxes) {
 }
 
 void SphinxPage::paintRow(const SphinxOnMap& sphinx, int n) {
-    const QLabel& picture = controls_.get<QLabel>("SphinxImage");
+    QLabel& picture = controls_.get<QLabel>("SphinxImage");
     const QRect first = picture.geometry();
     const int top = first.y() + RowPitch * n;
 
@@ -130,9 +134,10 @@ void SphinxPage::paintRow(const SphinxOnMap& sphinx, int n) {
     const TilePlace place = PlaceOfTile(sphinx.tile, state_.Game.image.get(MapWidth));
     coordinates->setText(QString("(%1,%2)").arg(place.x).arg(place.y));
 
-    if (n > 0)
-        showPicture(*appendImage("SphinxImage", 1, first.translated(0, RowPitch * n)), picture.pixmap(),
-                    picture.accessibleName());
+    // Each row's picture, and the riddle it names, is read with the sphinx's place.
+    QLabel& rowPicture = n > 0 ? *appendImage("SphinxImage", 1, first.translated(0, RowPitch * n)) : picture;
+    const ImageList& sphinxes = imageList("SphinxImageList");
+    showPicture(rowPicture, sphinxes.picture(0), sphinxes.label(0) + ' ' + coordinates->text());
 
     const SphinxRiddleRecord& record = sphinx.record;
     if (!record.waiting()) {
@@ -195,7 +200,8 @@ void SphinxPage::paintReward(const SphinxRiddleRecord& record, int x0, int top) 
         QLabel* quantity = appendLabel(
             "ShpinxResQty", -1, {amountLeft, image->geometry().bottom() + 1 + AmountGap, AmountWidth, LabelHeight});
         quantity->setAlignment(Qt::AlignCenter);
-        quantity->setText(QString::number(amount));
+        nameValueLabel(*quantity, *image);
+        showValue(*quantity, QString::number(amount));
     }
 }
 

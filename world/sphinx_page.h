@@ -24,6 +24,9 @@ public:
 
     // Builds the rows, or hides the tab of a map without sphinxes.
     void FindSphinxRiddles();
+
+    // The no-file state of the page: its picture stands for no sphinx.
+    void Reset();
     void PaintSphinx(const std::vector<SphinxOnMap>& sphinxes);
 
     void ScrollBoxMouseWheelDown(QObject* sender);

@@ -263,7 +263,7 @@ void StatisticsPage::designControls() {
     for (const char* text : {HeroTable.noRecordsText, CastleTable.noRecordsText}) control<QWidget>(text).hide();
     const ImageList& attributes = imageList("PrimarySkillsImageList");
     const char* attributePictures[] = {"AttackPic", "DefencePic", "SpellPowerPic", "KnowledgePic"};
-    for (int i = 0; i < 4; ++i) setPicture(control<QLabel>(attributePictures[i]), attributes.picture(i));
+    for (int i = 0; i < 4; ++i) showListPicture(control<QLabel>(attributePictures[i]), attributes, i);
 
     // Pictures of HeroMarksImageList.
     constexpr int JailMark = 1, BoatMark = 2, ExperienceMark = 3;

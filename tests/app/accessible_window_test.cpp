@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
+#include <QMap>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,14 +18,6 @@ namespace {
 
 QString accessibleText(QObject& control, QAccessible::Text kind) {
     return QAccessible::queryAccessibleInterface(&control)->text(kind);
-}
-
-// Makes the sheet the current tab of its page control, and of every page control around it.
-void bringForward(QWidget& sheet) {
-    for (QWidget* page = &sheet; page->parentWidget(); page = page->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(page) >= 0) showTab(*tabs, *page);
-    }
 }
 
 // Menus open on demand, so their items count while the item is visible.
@@ -49,16 +43,50 @@ QString idOf(QAccessibleInterface& node) {
     return QString("role %1 in %2").arg(node.role()).arg(idOf(*node.parent()));
 }
 
+// A label or picture that names a control is read as part of that control.
+bool namesAControl(const QAccessibleInterface& node) {
+    const auto* label = qobject_cast<const QLabel*>(node.object());
+    return label && label->buddy() && label->buddy()->isVisible();
+}
+
 struct Walk {
     QSet<QString> nameless;
     QSet<QString> named;
+    QMap<QString, QStringList> byName;  // the controls of the page under each name
 
     void visit(QAccessibleInterface& node) {
         if (!reachable(node)) return;
-        if (!isContainer(node.role())) (node.text(QAccessible::Name).isEmpty() ? nameless : named) << idOf(node);
+        if (!isContainer(node.role())) {
+            const QString name = node.text(QAccessible::Name);
+            (name.isEmpty() ? nameless : named) << idOf(node);
+            if (!name.isEmpty() && !namesAControl(node)) byName[name] << idOf(node);
+        }
         for (int i = 0; i < node.childCount(); ++i) visit(*node.child(i));
     }
+
+    QStringList sharedNames() const {
+        QStringList shared;
+        for (auto name = byName.begin(); name != byName.end(); ++name)
+            if (name->size() > 1) shared << name.key() + ": " + name->join(", ");
+        return shared;
+    }
 };
+
+// The sheets a user ends on: those holding no page control of their own.
+std::vector<QWidget*> leafSheets(const ComponentRegistry& components) {
+    std::vector<QWidget*> sheets;
+    for (const Component& c : components.components())
+        if (c.kind == Kind::TabSheet && !qobject_cast<QWidget*>(c.object)->findChild<QTabWidget*>())
+            sheets.push_back(qobject_cast<QWidget*>(c.object));
+    return sheets;
+}
+
+// The sheet of the main page control that holds `sheet`.
+QWidget& pageOf(QWidget& sheet) {
+    QWidget* page = &sheet;
+    while (page->parentWidget()->parentWidget()->objectName() != "PageControl") page = page->parentWidget();
+    return *page;
+}
 
 class AccessibleWindow : public InfoPageTest {};
 
@@ -79,6 +107,25 @@ TEST_F(AccessibleWindow, NamesEveryControlAUserCanReachOnEveryTab) {
         EXPECT_TRUE(walk.named.contains(id)) << id;
 }
 
+// Every control of a page, the kingdoms' buttons and the map pages' rows
+// included, reads a name no other control of the page reads, in both languages.
+TEST_F(AccessibleWindow, EveryPageTellsItsControlsApartInBothLanguages) {
+    read(fixtures::mapSave());
+    form->show();
+    form->resourcesPage().ResColorButtonClick(&control<QObject>("ResColors1"));
+    for (const char* language : {"RussianLanguageButton", "EnglishLanguageButton"}) {
+        form->ChangeLanguage(&control<QToolButton>(language));
+        for (QWidget* sheet : leafSheets(form->components())) {
+            bringForward(*sheet);
+            Walk walk;
+            walk.visit(*QAccessible::queryAccessibleInterface(&pageOf(*sheet)));
+            EXPECT_TRUE(walk.sharedNames().isEmpty())
+                << language << " " << sheet->objectName().toStdString() << "\n"
+                << walk.sharedNames().join("\n").toStdString();
+        }
+    }
+}
+
 class AccessibleLanguage : public FormTest {};
 
 TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
@@ -96,7 +143,16 @@ TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
         {"MonthInput", "Месяц:", "Month:"},
         {"WinConditionImage", "Условия победы:", "Win Condition:"},  // no hint while no file is open
         {"HeroNameBox", "Имя Героя:", "Hero Name:"},                // the label before it
-        {"Skill1Level", "Навыки", "Skills"},                        // nothing before it: its tab sheet
+        {"Skill1Level", "Навыки 1", "Skills 1"},                    // nothing before it: its tab sheet
+        {"Skill2Level", "Навыки 2", "Skills 2"},
+        {"Art2", "Слот 2:", "Slot 2:"},                             // its label above, past the slot beside it
+        {"HeroPortrait0w0", "Герои 6", "Heroes 6"},                 // in a scroll box on its sheet
+        {"WoodQty", "Wood", "Wood"},                                // the picture before it
+        {"SawMilImage", "Sawmill", "Sawmill"},                      // what the picture shows
+        {"WoodMineValue", "Sawmill 0", "Sawmill 0"},                // the picture of what it counts
+        {"ResCastle", "Castle", "Castle"},
+        {"ResPageTentsNum", "Tent 0", "Tent 0"},
+        {"Attack", "Attack", "Attack"},
     };
     const auto expectNames = [&](bool english) {
         for (const NameCase& c : names) {

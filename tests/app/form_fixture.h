@@ -4,14 +4,24 @@
 #include "savegame/editing/editor_state.h"
 #include "platform/default_locale.h"
 #include "platform/error_guard.h"
+#include "platform/events.h"
 #include "platform/scripted_prompter.h"
 
 #include <QLocale>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace z2 {
+
+// Makes the sheet the current tab of its page control, and of every page control around it.
+inline void bringForward(QWidget& sheet) {
+    for (QWidget* page = &sheet; page->parentWidget(); page = page->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(page) >= 0) showTab(*tabs, *page);
+    }
+}
 
 // Starts the main window under a chosen system locale, with every dialog scripted.
 class FormTest : public ::testing::Test {

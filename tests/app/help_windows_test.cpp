@@ -7,6 +7,7 @@
 #include "platform/version_block.h"
 #include "resources/lang_help_pictures.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -113,10 +114,14 @@ TEST_F(HelpWindowsTest, TheLanguageHelpShowsItsTextsAndBothPictures) {
                   "1. Open Control Panel and run \"Regional and Language Settings\" applet.");
         EXPECT_EQ(in<QLabel>(help, "StaticText3").text(), "2. Select \"Advanced\" Tab.");
         EXPECT_TRUE(in<QLabel>(help, "StaticText1").font().bold());
-        for (const char* name : {"Image1", "Image2"}) {
+        // Each picture shows a step, and a screen reader reads it by that step.
+        const std::pair<const char*, const char*> pictures[] = {{"Image1", "2. Select \"Advanced\" Tab."},
+                                                                {"Image2", "3. Select a language for a non-Unicode programs."}};
+        for (const auto& [name, step] : pictures) {
             auto& image = in<QLabel>(help, name);
             EXPECT_FALSE(image.pixmap().isNull()) << name;
             EXPECT_EQ(image.size(), image.pixmap().size()) << "shown at its own size";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&image)->text(QAccessible::Name), step) << name;
         }
         in<QPushButton>(help, "BitBtn1").click();
         EXPECT_EQ(help.result(), QDialog::Accepted);

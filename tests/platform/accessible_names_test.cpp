@@ -1,9 +1,11 @@
 // The names and descriptions screen readers get for the controls a window
 // table builds (platform/accessible_names.h).
+#include "platform/accessible_names.h"
 #include "platform/hints.h"
 #include "platform/window_builder.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,11 @@ const ControlRow kWindow[] = {
     {"Icon", Kind::SpeedButton, "Sheet", {270, 8, 22, 22}, 0, ""},
     {"Scroller", Kind::ScrollBox, "Sheet", {0, 40, 300, 100}, 0, ""},
     {"Scrolled", Kind::Memo, "Scroller", {10, 10, 100, 50}, 0, ""},
+    {"Wood", Kind::Image, "Sheet", {10, 150, 40, 32}, 0, ""},
+    {"WoodAmount", Kind::SpinEdit, "Sheet", {54, 155, 100, 22}, 0, ""},
+    {"WoodCount", Kind::Label, "Sheet", {160, 158, 30, 16}, 0, "0"},
+    {"AboveCaption", Kind::Label, "Sheet", {200, 150, 80, 16}, 0, "Above:"},
+    {"Pictured", Kind::Image, "Sheet", {200, 170, 40, 32}, 0, ""},
 };
 
 struct Case {
@@ -46,18 +53,20 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.control << " hint " <
 const Case kCases[] = {
     {"NameEdit", nullptr, "Name:", ""},                        // the label left on its row
     {"NameEdit", "Type a name", "Name:", "Type a name"},       // a field keeps its label over its hint
-    {"SecondEdit", nullptr, "Box title", ""},                  // a field, no label, before it: the group box
+    {"SecondEdit", nullptr, "Box title 1", ""},                // a field, no label, before it: the group box
     {"SecondEdit", "Second\r\nfield", "Second", "Second\nfield"},
     {"Count", nullptr, "Count:", ""},                          // a static text is a label too
     {"Notes", nullptr, "Notes:", ""},                          // the label above
     {"Flag", nullptr, "Flag:", ""},                            // a picture without hint: its label
     {"Flag", "Flag of the kingdom \r\nsecond line", "Flag of the kingdom", "Flag of the kingdom \nsecond line"},
-    {"FlagCopy", nullptr, "Box title", ""},                    // a picture, no label, before it
-    {"Choice", nullptr, "Sheet caption", ""},                  // nothing before it on a tab sheet
+    {"FlagCopy", nullptr, "Box title 2", ""},                  // a picture, no label, before it
+    {"Choice", nullptr, "Sheet caption 1", ""},                // nothing before it on a tab sheet
     {"Go", "Starts\r\nit", "Go", "Starts\nit"},                // a caption is the name
-    {"Icon", nullptr, "Sheet caption", ""},
+    {"Icon", nullptr, "Sheet caption 3", ""},                  // the second and third of the sheet
     {"Icon", "Opens a file\r\n\r\nCtrl+O", "Opens a file", "Opens a file\n\nCtrl+O"},
-    {"Scrolled", nullptr, "Sheet caption", ""},                // in a scroll box on a tab sheet
+    {"Scrolled", nullptr, "Sheet caption 4", ""},              // in a scroll box on a tab sheet
+    {"WoodAmount", nullptr, "Sheet caption 5", ""},            // the picture before it, which has no name
+    {"Pictured", nullptr, "Sheet caption 6", ""},              // a picture is named by no label above it
 };
 
 class AccessibleWindow : public ::testing::Test {
@@ -95,12 +104,39 @@ TEST_F(AccessibleWindow, NamesFollowCaptionsAndHints) {
     setCaption(component("NameCaption"), "Full name:");
     setHint(control("Flag"), "Flag of the kingdom");
     setHint(control("Flag"), "");
-    const std::pair<const char*, const char*> names[] = {
-        {"Icon", "Opens a file"}, {"Choice", "Renamed"}, {"NameEdit", "Full name:"}, {"Flag", "Flag:"}};
+    const std::pair<const char*, const char*> names[] = {{"Icon", "Opens a file"}, {"Choice", "Renamed 1"},
+                                                         {"Scrolled", "Renamed 4"}, {"NameEdit", "Full name:"},
+                                                         {"Flag", "Flag:"}};
     for (const auto& [name, expected] : names) EXPECT_EQ(text(name, QAccessible::Name), expected) << name;
 
     setCaption(component("Icon"), "Open");
     EXPECT_EQ(text("Icon", QAccessible::Name), "Open");
+    setCaption(component("Box"), "Group");
+    EXPECT_EQ(text("SecondEdit", QAccessible::Name), "Group 1");
+}
+
+// A picture named after what it shows names the field after it, and a label
+// that counts what a picture shows reads that name and its count; both follow
+// the picture's name.
+TEST_F(AccessibleWindow, APictureNamesItsFieldAndItsCount) {
+    auto& wood = *qobject_cast<QLabel*>(&control("Wood"));
+    auto& mill = *qobject_cast<QLabel*>(&control("Pictured"));
+    auto& count = *qobject_cast<QLabel*>(&control("WoodCount"));
+    setPictureName(wood, "Wood");
+    setHint(wood, "Forest\r\nfelled");
+    setPictureName(mill, "Sawmill");
+    nameValueLabel(count, mill);
+    showValue(count, "12");
+    const std::pair<const char*, const char*> named[] = {
+        {"Wood", "Wood"}, {"WoodAmount", "Wood"}, {"Pictured", "Sawmill"}, {"WoodCount", "Sawmill 12"}};
+    for (const auto& [name, expected] : named) EXPECT_EQ(text(name, QAccessible::Name), expected) << name;
+    EXPECT_EQ(text("Wood", QAccessible::Description), "Forest\nfelled");
+
+    setPictureName(wood, "Timber");
+    setPictureName(mill, "Mill");
+    showValue(count, "3");
+    EXPECT_EQ(text("WoodAmount", QAccessible::Name), "Timber");
+    EXPECT_EQ(text("WoodCount", QAccessible::Name), "Mill 3");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/component_registry.h"
+
+class QWidget;
+
+namespace z2 {
+
+// Chains the Tab order of the registered controls under `top` in reading
+// order. Within each container (the window, a tab sheet, a group box, a scroll
+// box) the controls go row by row from the top and left to right on a row;
+// a control is on a row when its top lies above the middle of the row's
+// first control. A container's controls follow one another at its place.
+// Every control of a kind that can take the focus is chained, whatever its
+// focus policy now, so one made focusable later already stands in order.
+// Controls created later join the chain at its end.
+void orderTabChain(const ComponentRegistry& registry, QWidget& top);
+
+}  // namespace z2
