@@ -3,11 +3,13 @@
 #include "platform/error_guard.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <concepts>
 #include <functional>
 
 namespace z2 {
@@ -40,9 +42,11 @@ QMetaObject::Connection onRadioChecked(QRadioButton& button, const QObject* cont
 }
 
 // Buttons and speed buttons: runs for every click of the user, never for a
-// state the program sets.
-template <class Handler>
-QMetaObject::Connection onClick(QAbstractButton& button, const QObject* context, Handler handler) {
+// state the program sets. A check box's handler follows its state instead
+// (onCheckedChange): a screen reader's Toggle sets it without a click.
+template <class Button, class Handler>
+    requires(!std::derived_from<Button, QCheckBox>)
+QMetaObject::Connection onClick(Button& button, const QObject* context, Handler handler) {
     return connectGuarded(&button, &QAbstractButton::clicked, context, std::move(handler));
 }
 
