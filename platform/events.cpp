@@ -1,5 +1,6 @@
 #include "platform/events.h"
 
+#include "platform/speed_button.h"
 #include "savegame/errors.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,16 @@ private:
 };
 
 }  // namespace
+
+void onHold(SpeedButton& button, const QObject* context, std::function<void()> press, std::function<void()> release) {
+    button.setPressAndHold(true);
+    connectGuarded(&button, &QAbstractButton::pressed, context, std::move(press));
+    connectGuarded(&button, &QAbstractButton::released, context, std::move(release));
+}
+
+bool isPressKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
 
 void onPictureClick(QWidget& picture, std::function<void()> handler) {
     new EventHandler(

@@ -54,6 +54,8 @@ bool openPopupMenu(QWidget& control, QPoint globalPosition) {
     return true;
 }
 
+bool openPopupMenu(QWidget& control) { return openPopupMenu(control, control.mapToGlobal(control.rect().center())); }
+
 QWidget* popupComponent(const QMenu& menu) {
     return menu.property(kControlOfMenu).value<QPointer<QWidget>>();
 }

@@ -13,9 +13,10 @@ namespace z2 {
 void setPopupMenu(QWidget& control, QMenu* menu);
 QMenu* popupMenu(const QWidget& control);
 
-// Opens the control's menu at a screen position, as a right click does.
-// Returns false when the control has no menu.
+// Opens the control's menu at a screen position, as a right click does, or
+// at the middle of the control. Returns false when the control has no menu.
 bool openPopupMenu(QWidget& control, QPoint globalPosition);
+bool openPopupMenu(QWidget& control);
 
 // The control the menu was last opened on; nullptr before that or once the
 // control is gone.
