@@ -1,5 +1,6 @@
 #include "platform/events.h"
 
+#include "platform/acting_picture.h"
 #include "platform/speed_button.h"
 #include "savegame/errors.h"
 
@@ -87,9 +88,11 @@ bool isPressKey(const QKeyEvent& key) {
 }
 
 void onPictureClick(QWidget& picture, std::function<void()> handler) {
+    setPictureAction(picture, PictureAction::Click, true);
     new EventHandler(
         picture,
         [&picture](QEvent& event) {
+            if (event.type() == pictureActivation()) return true;
             if (event.type() != QEvent::MouseButtonRelease) return false;
             const auto& mouse = static_cast<QMouseEvent&>(event);
             return mouse.button() == Qt::LeftButton && picture.rect().contains(mouse.position().toPoint());

@@ -72,7 +72,8 @@ QMetaObject::Connection onTabChange(QTabWidget& pages, const QObject* context, H
 }
 
 // A picture's click handler runs when the user releases the left mouse button
-// over it.
+// over it, presses Space or Enter while it has the focus, or a screen reader
+// presses it; Tab reaches it for that (acting_picture.h).
 void onPictureClick(QWidget& picture, std::function<void()> handler);
 
 // Runs on every move of the mouse over the control or any part of it.
