@@ -81,6 +81,8 @@ void TAboutBox::FormCreate() {
 
     auto& ok = components_.get<QPushButton>("OKButton");
     ok.setDefault(true);
+    // Tab reaches the mail link, but the box opens on OK, so that Enter closes it.
+    ok.setFocus();
     onClick(ok, this, [this] { accept(); });
 }
 

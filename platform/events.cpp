@@ -1,5 +1,7 @@
 #include "platform/events.h"
 
+#include "platform/acting_picture.h"
+#include "platform/speed_button.h"
 #include "savegame/errors.h"
 
 #include <QAbstractItemView>
@@ -75,10 +77,22 @@ private:
 
 }  // namespace
 
+void onHold(SpeedButton& button, const QObject* context, std::function<void()> press, std::function<void()> release) {
+    button.setPressAndHold(true);
+    connectGuarded(&button, &QAbstractButton::pressed, context, std::move(press));
+    connectGuarded(&button, &QAbstractButton::released, context, std::move(release));
+}
+
+bool isPressKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 void onPictureClick(QWidget& picture, std::function<void()> handler) {
+    setPictureAction(picture, PictureAction::Click, true);
     new EventHandler(
         picture,
         [&picture](QEvent& event) {
+            if (event.type() == pictureActivation()) return true;
             if (event.type() != QEvent::MouseButtonRelease) return false;
             const auto& mouse = static_cast<QMouseEvent&>(event);
             return mouse.button() == Qt::LeftButton && picture.rect().contains(mouse.position().toPoint());

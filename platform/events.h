@@ -3,14 +3,20 @@
 #include "platform/error_guard.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <concepts>
 #include <functional>
 
+class QKeyEvent;
+
 namespace z2 {
+
+class SpeedButton;
 
 // When the change handlers of the pages run, decided once for every control
 // kind. Each connects through the error guard.
@@ -39,12 +45,24 @@ QMetaObject::Connection onRadioChecked(QRadioButton& button, const QObject* cont
                           });
 }
 
-// Buttons and speed buttons: runs for every click of the user, never for a
-// state the program sets.
-template <class Handler>
-QMetaObject::Connection onClick(QAbstractButton& button, const QObject* context, Handler handler) {
+// Buttons and speed buttons: runs for every click of the user, by the mouse,
+// by Space or Enter, or by a screen reader's Press or Toggle (see
+// SpeedButton), never for a state the program sets. A check box's handler
+// follows its state instead (onCheckedChange): a screen reader's Toggle sets
+// it without a click.
+template <class Button, class Handler>
+    requires(!std::derived_from<Button, QCheckBox>)
+QMetaObject::Connection onClick(Button& button, const QObject* context, Handler handler) {
     return connectGuarded(&button, &QAbstractButton::clicked, context, std::move(handler));
 }
+
+// A button that acts while it is held down: `press` runs when the mouse, Space
+// or Enter puts it down, `release` when it comes up. A screen reader's Press
+// holds it down until its next Press (SpeedButton::activate).
+void onHold(SpeedButton& button, const QObject* context, std::function<void()> press, std::function<void()> release);
+
+// The keys that press the focused button or picture.
+bool isPressKey(const QKeyEvent& key);
 
 // A page control's change handler runs after the user has changed the tab.
 // The program changes tabs with showTab() and setTabShown(), which run nothing.
@@ -54,7 +72,8 @@ QMetaObject::Connection onTabChange(QTabWidget& pages, const QObject* context, H
 }
 
 // A picture's click handler runs when the user releases the left mouse button
-// over it.
+// over it, presses Space or Enter while it has the focus, or a screen reader
+// presses it; Tab reaches it for that (acting_picture.h).
 void onPictureClick(QWidget& picture, std::function<void()> handler);
 
 // Runs on every move of the mouse over the control or any part of it.

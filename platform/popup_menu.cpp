@@ -1,7 +1,11 @@
 #include "platform/popup_menu.h"
 
+#include "platform/acting_picture.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QVariant>
@@ -13,15 +17,25 @@ namespace {
 constexpr const char* kMenuOfControl = "z2PopupMenu";
 constexpr const char* kControlOfMenu = "z2PopupComponent";
 
+// The window system sends the Menu key as a context menu request of the
+// keyboard, placed at the middle of the control; some send the key alone.
+bool isMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
 class PopupOpener : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
-        const auto* click = static_cast<QContextMenuEvent*>(event);
-        return openPopupMenu(*static_cast<QWidget*>(watched), click->globalPos());
+        if (!watched->isWidgetType()) return false;
+        auto& control = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ContextMenu)
+            return openPopupMenu(control, static_cast<QContextMenuEvent*>(event)->globalPos());
+        if (event->type() == QEvent::KeyPress && isMenuKey(*static_cast<QKeyEvent*>(event)))
+            return openPopupMenu(control);
+        return false;
     }
 };
 
@@ -40,6 +54,7 @@ void setPopupMenu(QWidget& control, QMenu* menu) {
         control.removeEventFilter(&opener());
         control.installEventFilter(&opener());
     }
+    if (qobject_cast<QLabel*>(&control)) setPictureAction(control, PictureAction::Menu, menu != nullptr);
 }
 
 QMenu* popupMenu(const QWidget& control) {
@@ -53,6 +68,8 @@ bool openPopupMenu(QWidget& control, QPoint globalPosition) {
     menu->popup(globalPosition);
     return true;
 }
+
+bool openPopupMenu(QWidget& control) { return openPopupMenu(control, control.mapToGlobal(control.rect().center())); }
 
 QWidget* popupComponent(const QMenu& menu) {
     return menu.property(kControlOfMenu).value<QPointer<QWidget>>();

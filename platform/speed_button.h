@@ -13,6 +13,15 @@ namespace z2 {
 // a plain button that never stays down. Connect handlers to clicked(): it
 // runs for every click, also one that leaves the button down, and never for
 // a change the program makes.
+//
+// Tab reaches a speed button, a mouse click leaves the focus where it was
+// (the rename box keeps it while its OK button is clicked); the focused
+// button shows the focus frame of focus_frame.h. Space and Enter press the
+// focused button as the mouse does; a screen reader's Press or Toggle calls
+// activate().
+//
+// A press-and-hold button acts while it is down: its handlers are connected
+// to pressed() and released() (onHold in events.h).
 class SpeedButton : public QToolButton {
     Q_OBJECT
 
@@ -26,15 +35,31 @@ public:
     bool allowAllUp() const;
     void setAllowAllUp(bool allowed);
 
+    void setPressAndHold(bool holds) { pressAndHold_ = holds; }
+
+    // What a screen reader's action does: a click. A press-and-hold button,
+    // which a screen reader cannot hold, goes down and stays down until the
+    // next activate(), another press of the mouse or a key, or the focus
+    // leaving it. A disabled button does nothing.
+    void activate();
+
 protected:
     void nextCheckState() override;
     void checkStateSet() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<SpeedButton*> group();  // this button included
+    // Lets a button that activate() holds come up; false when none is held.
+    bool letGo();
 
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
+    bool pressAndHold_ = false;
+    bool heldByActivation_ = false;
 };
 
 }  // namespace z2

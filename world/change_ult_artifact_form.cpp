@@ -73,7 +73,7 @@ TChangeUltimateArtifactBox::TChangeUltimateArtifactBox(EditorState& state, PageF
     showChoice(start.choice);
 
     onUserChoice(artifacts, this, [this](int item) { ArtifactsChange(item); });
-    onClick(control<QCheckBox>("ShowAllArtifactsCheckBox"), this, [this] { ShowAllArtifactsCheckBoxClick(); });
+    onCheckedChange(control<QCheckBox>("ShowAllArtifactsCheckBox"), this, [this] { ShowAllArtifactsCheckBoxClick(); });
     onClick(control<QPushButton>("OKBtn"), this, [this] {
         OKBtnClick();
         accept();

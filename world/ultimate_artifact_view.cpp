@@ -2,6 +2,7 @@
 
 #include "editors/page_frame.h"
 #include "platform/error_guard.h"
+#include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/popup_menu.h"
@@ -33,11 +34,10 @@ UltimateArtifactView::UltimateArtifactView(EditorState& state, ComponentRegistry
     image.hide();
     control<QLabel>("GrailCoord").hide();
 
-    // A press of the left button or the space bar shows the artifact; the right
-    // button opens the menu instead.
+    // Holding the button down shows the artifact; the right button opens the
+    // menu instead.
     auto& grail = control<SpeedButton>("GrailButton");
-    connectGuarded(&grail, &QAbstractButton::pressed, this, [this] { GrailButtonMouseDown(); });
-    connectGuarded(&grail, &QAbstractButton::released, this, [this] { GrailButtonMouseUp(); });
+    onHold(grail, this, [this] { GrailButtonMouseDown(); }, [this] { GrailButtonMouseUp(); });
     setPopupMenu(grail, &control<QMenu>("UltimateArtifactPopUpMenu"));
     for (const char* item : {"ChangeUltimateArtifactMenu", "ChangeUltimateArtifactPopUpMenu"})
         connectGuarded(&control<QAction>(item), &QAction::triggered, this, [this] { UltimateArtifactClick(); });

@@ -6,9 +6,11 @@
 #include "platform/jpeg_image.h"
 #include "platform/version_block.h"
 #include "resources/lang_help_pictures.h"
+#include "tests/accessible_action.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -77,18 +79,35 @@ TEST_F(HelpWindowsTest, TheAboutBoxInBothLanguages) {
     }
 }
 
-TEST_F(HelpWindowsTest, TheAddressOpensANewMailMessage) {
+TEST_F(HelpWindowsTest, TheAddressOpensANewMailMessageByMouseKeyAndScreenReader) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");
     start(QLocale(QLocale::English, QLocale::UnitedStates));
-    choose("AboutMenu", [&](QDialog& box) {
-        QTest::mouseClick(&in(box, "Label3"), Qt::LeftButton);
-        box.reject();
-    });
+    const std::function<void(QWidget&)> ways[] = {
+        [](QWidget& address) { QTest::mouseClick(&address, Qt::LeftButton); },
+        [](QWidget& address) { QTest::keyClick(&address, Qt::Key_Space); },
+        [](QWidget& address) { doAccessibleAction(address, QAccessibleActionInterface::pressAction()); },
+    };
+    for (const auto& way : ways)
+        choose("AboutMenu", [&](QDialog& box) {
+            way(in(box, "Label3"));
+            box.reject();
+        });
     QDesktopServices::unsetUrlHandler("mailto");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.front(), QUrl("mailto:" + versionBlock().contactAddress));
+    ASSERT_EQ(catcher.opened.size(), 3);
+    for (const QUrl& opened : catcher.opened) EXPECT_EQ(opened, QUrl("mailto:" + versionBlock().contactAddress));
     EXPECT_TRUE(prompter.errors().isEmpty());
+}
+
+TEST_F(HelpWindowsTest, TheAboutBoxOpensOnOkSoThatEnterClosesIt) {
+    start(QLocale(QLocale::English, QLocale::UnitedStates));
+    choose("AboutMenu", [&](QDialog& box) {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        EXPECT_EQ(QApplication::focusWidget(), &in(box, "OKButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box.result(), QDialog::Accepted);
+    });
 }
 
 TEST_F(HelpWindowsTest, F1OpensTheAboutBoxFromAControlInsideAPage) {

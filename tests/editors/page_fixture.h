@@ -57,6 +57,12 @@ protected:
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&target, &release);
     }
+    // The window shown and active, as the user works in it.
+    void showActive() {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
     int value(const char* spin) { return control<SpinEdit>(spin).value(); }
     bool shown(const char* name) { return !control<QWidget>(name).isHidden(); }
 

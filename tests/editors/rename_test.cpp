@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         start(QLocale(QLocale::English, QLocale::UnitedStates));
         read(fixtures::castleSave());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        showActive();
     }
 
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }

@@ -1,11 +1,14 @@
 #include "platform/popup_menu.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace z2 {
@@ -61,6 +64,50 @@ TEST(PopupMenu, ForgetsAFreedControlAndAFreedMenu) {
     setPopupMenu(*other, menu.get());
     menu.reset();
     EXPECT_EQ(popupMenu(*other), nullptr);
+}
+
+TEST(PopupMenu, TheMenuKeyAndShiftF10OpenItAtTheControl) {
+    const struct {
+        const char* way;
+        std::function<void(QWidget&)> press;
+    } ways[] = {
+        // What the window system sends for the Menu key: at the middle of the control.
+        {"context menu of the keyboard",
+         [](QWidget& control) {
+             const QPoint middle = control.rect().center();
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, control.mapToGlobal(middle));
+             QCoreApplication::sendEvent(&control, &event);
+         }},
+        {"Menu key", [](QWidget& control) { QTest::keyClick(&control, Qt::Key_Menu); }},
+        {"Shift+F10", [](QWidget& control) { QTest::keyClick(&control, Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const auto& way : ways) {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        auto* portrait = new QLabel(&window);
+        portrait->setGeometry(10, 10, 50, 46);
+        auto* names = new QComboBox(&window);
+        names->setGeometry(80, 10, 120, 22);
+        for (QWidget* control : {static_cast<QWidget*>(portrait), static_cast<QWidget*>(names)}) {
+            QMenu menu;
+            setPopupMenu(*control, &menu);
+            way.press(*control);
+            EXPECT_TRUE(menu.isVisible()) << way.way;
+            EXPECT_EQ(popupComponent(menu), control) << way.way;
+            EXPECT_EQ(menu.pos(), control->mapToGlobal(control->rect().center())) << way.way;
+        }
+    }
+}
+
+TEST(PopupMenu, OtherKeysOpenNothing) {
+    QWidget window;
+    auto* portrait = new QLabel(&window);
+    QMenu menu;
+    setPopupMenu(*portrait, &menu);
+    QTest::keyClick(portrait, Qt::Key_F10);
+    QTest::keyClick(portrait, Qt::Key_F10, Qt::ControlModifier);
+    QTest::keyClick(portrait, Qt::Key_Space);
+    EXPECT_FALSE(menu.isVisible());
 }
 
 }  // namespace

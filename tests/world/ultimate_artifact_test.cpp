@@ -6,6 +6,7 @@
 #include "platform/picture_combo_box.h"
 #include "platform/speed_button.h"
 #include "savegame/tables/artifact_hints.h"
+#include "tests/accessible_action.h"
 #include "world/change_ult_artifact_form.h"
 #include "world/map_view.h"
 
@@ -205,6 +206,28 @@ TEST_F(UltimateArtifactTest, UncheckingOnNoArtifactStoresArtifactZero) {
         ok(box);
     });
     EXPECT_EQ(state.UltimateArtifactWork, (UltimateArtifact{15, 16, 0}));
+}
+
+TEST_F(UltimateArtifactTest, TheListFollowsTheCheckBoxWhateverToggledIt) {
+    read(artifactSave(15, 16, 5));
+    const std::function<void(QCheckBox&)> toggles[] = {
+        [](QCheckBox& all) { QTest::mouseClick(&all, Qt::LeftButton); },
+        [](QCheckBox& all) { QTest::keyClick(&all, Qt::Key_Space); },
+        [](QCheckBox& all) { doAccessibleAction(all, QAccessibleActionInterface::toggleAction()); },
+    };
+    for (std::size_t way = 0; way < std::size(toggles); ++way) {
+        change([&](Box& box) {
+            auto& all = in<QCheckBox>(box, "ShowAllArtifactsCheckBox");
+            auto& list = in<PictureComboBox>(box, "Artifacts");
+            toggles[way](all);
+            EXPECT_TRUE(all.isChecked()) << way;
+            EXPECT_EQ(list.count(), 104) << way;
+            toggles[way](all);
+            EXPECT_EQ(list.count(), 8) << way;
+            EXPECT_EQ(list.currentIndex(), 5) << way;
+            box.reject();
+        });
+    }
 }
 
 TEST_F(UltimateArtifactTest, CancelAndClosingChangeNothing) {
