@@ -373,9 +373,7 @@ void CastlePage::Reset() {
     clearHint(glyph);
     // Emptied, so that a read that stops before the castles are listed leaves
     // no castle of the save before to choose.
-    auto& castles = control<QComboBox>("CastleNameBox");
-    castles.clear();
-    castles.setCurrentIndex(-1);
+    control<QComboBox>("CastleNameBox").clear();
     for (const char* name : {"CastleGlyth", "CastleNameBox"}) setPopupMenu(control<QWidget>(name), nullptr);
 }
 

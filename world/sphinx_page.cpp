@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
+#include "platform/picture_control.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
 #include "platform/window_builder.h"
@@ -49,12 +50,6 @@ constexpr const char* WheelScrolledBoxes[] = {"SphinxContainer", "ScrollBox1", "
 void scrollBy(QObject* box, int pixels) {
     QScrollBar* bar = qobject_cast<QScrollArea*>(box)->verticalScrollBar();
     bar->setValue(bar->value() + pixels);
-}
-
-// A picture of a list, read by a screen reader by the name it shows.
-void showPicture(QLabel& image, const QPixmap& picture, const QString& name) {
-    image.setPixmap(picture);
-    setPictureName(image, name);
 }
 
 void setPointSize(QWidget& control, int points, bool bold) {
@@ -106,8 +101,7 @@ QLabel* SphinxPage::appendImage(const char* prefix, int numberOffset, QRect geom
 }
 
 void SphinxPage::Reset() {
-    const ImageList& sphinx = imageList("SphinxImageList");
-    showPicture(controls_.get<QLabel>("SphinxImage"), sphinx.picture(0), sphinx.label(0));
+    showListPicture(controls_.get<QLabel>("SphinxImage"), imageList("SphinxImageList"), 0);
 }
 
 void SphinxPage::FindSphinxRiddles() {
@@ -137,7 +131,8 @@ void SphinxPage::paintRow(const SphinxOnMap& sphinx, int n) {
     // Each row's picture, and the riddle it names, is read with the sphinx's place.
     QLabel& rowPicture = n > 0 ? *appendImage("SphinxImage", 1, first.translated(0, RowPitch * n)) : picture;
     const ImageList& sphinxes = imageList("SphinxImageList");
-    showPicture(rowPicture, sphinxes.picture(0), sphinxes.label(0) + ' ' + coordinates->text());
+    setPicture(rowPicture, sphinxes.picture(0));
+    setPictureName(rowPicture, sphinxes.label(0) + ' ' + coordinates->text());
 
     const SphinxRiddleRecord& record = sphinx.record;
     if (!record.waiting()) {
@@ -194,8 +189,7 @@ void SphinxPage::paintReward(const SphinxRiddleRecord& record, int x0, int top) 
         const int line = pictures > PicturesPerLine ? ResourceSize.height() + SecondLineGap : 0;
         QLabel* image = appendImage("SphinxPageResImage", -1,
                                     {{x0 + column * (ResourceSize.width() + ResourceGap), top + line}, ResourceSize});
-        const int picture = static_cast<int>(resource);
-        showPicture(*image, resources.picture(picture), resources.label(picture));
+        showListPicture(*image, resources, static_cast<int>(resource));
         const int amountLeft = image->x() + (ResourceSize.width() - AmountWidth) / 2;
         QLabel* quantity = appendLabel(
             "ShpinxResQty", -1, {amountLeft, image->geometry().bottom() + 1 + AmountGap, AmountWidth, LabelHeight});

@@ -1,7 +1,7 @@
-// Every control that acts on a click, through the accessibility tree as a
-// screen reader finds it and with the keyboard alone: its accessible action,
-// and Space with the focus on it, run what its click runs; a press that its
-// handler refuses leaves the button as it was.
+// Every control that acts on a click, with the mouse, through the
+// accessibility tree as a screen reader finds it and with the keyboard alone:
+// a click, its accessible action and Space with the focus on it run the same
+// handler; a press that its handler refuses leaves the button as it was.
 #include "tests/editors/page_fixture.h"
 
 #include "platform/popup_menu.h"
@@ -25,7 +25,7 @@
 namespace z2 {
 namespace {
 
-enum class Input { ReaderAction, SpaceKey };
+enum class Input { MouseClick, ReaderAction, SpaceKey };
 
 // The main window, shown and active, with a castle save open. The cases of the
 // table below act through it.
@@ -97,6 +97,11 @@ public:
             << name << "; the focus is on " << QApplication::focusWidget()->objectName().toStdString();
     }
     void press(QWidget& control, Input input, const QString& action) {
+        if (input == Input::MouseClick) {
+            ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString() << " does not show";
+            QTest::mouseClick(&control, Qt::LeftButton);
+            return;
+        }
         if (input == Input::ReaderAction) {
             readerAction(control, action);
             return;
@@ -230,7 +235,8 @@ TEST_P(Activation, RunsWhatAClickRuns) {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, Activation,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(Cases))),
-                                            ::testing::Values(Input::ReaderAction, Input::SpaceKey)));
+                                            ::testing::Values(Input::MouseClick, Input::ReaderAction,
+                                                              Input::SpaceKey)));
 
 class HeldActivation : public ActivationTest, public ::testing::WithParamInterface<Input> {};
 
@@ -238,7 +244,9 @@ class HeldActivation : public ActivationTest, public ::testing::WithParamInterfa
 TEST_P(HeldActivation, TheUltimateArtifactShowsWhileGrailButtonIsHeld) {
     auto& grail = control<QWidget>("GrailButton");
     const auto hold = [&] {
-        if (GetParam() == Input::ReaderAction) {
+        if (GetParam() == Input::MouseClick) {
+            QTest::mousePress(&grail, Qt::LeftButton);
+        } else if (GetParam() == Input::ReaderAction) {
             readerAction(grail, Press);
         } else {
             focusOn(grail);
@@ -246,7 +254,9 @@ TEST_P(HeldActivation, TheUltimateArtifactShowsWhileGrailButtonIsHeld) {
         }
     };
     const auto letGo = [&] {
-        if (GetParam() == Input::ReaderAction)
+        if (GetParam() == Input::MouseClick)
+            QTest::mouseRelease(&grail, Qt::LeftButton);
+        else if (GetParam() == Input::ReaderAction)
             readerAction(grail, Press);
         else
             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
@@ -262,7 +272,8 @@ TEST_P(HeldActivation, TheUltimateArtifactShowsWhileGrailButtonIsHeld) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(&grail)->state().pressed);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothInputs, HeldActivation, ::testing::Values(Input::ReaderAction, Input::SpaceKey));
+INSTANTIATE_TEST_SUITE_P(EveryInput, HeldActivation,
+                         ::testing::Values(Input::MouseClick, Input::ReaderAction, Input::SpaceKey));
 
 // Every control of every page that a screen reader can press or toggle, the
 // copies of the statistics included, is reached by Tab too.
@@ -381,7 +392,8 @@ TEST_P(RefusedActivation, ABusyTableKeepsItsButtonDown) {
     EXPECT_EQ(form->runTime().StatHeroImages.size(), 54u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothInputs, RefusedActivation, ::testing::Values(Input::ReaderAction, Input::SpaceKey));
+INSTANTIATE_TEST_SUITE_P(EveryInput, RefusedActivation,
+                         ::testing::Values(Input::MouseClick, Input::ReaderAction, Input::SpaceKey));
 
 }  // namespace
 }  // namespace z2
