@@ -1,0 +1,66 @@
+// Opening a 144 x 144 save through the window with many sphinxes, beside
+// opening the same map with none and beside the library's read of the file.
+#include "bench/beside.h"
+#include "bench/bench_window.h"
+
+#include "tests/fixtures/save_builder.h"
+#include "tests/fixtures/temp_file.h"
+
+namespace {
+
+using z2::bench::seconds;
+using z2::bench::Window;
+using z2::fixtures::SaveBuilder;
+using z2::fixtures::SphinxEntry;
+
+// Sphinxes on a grid, of every kind the page shows: most waiting with a riddle,
+// answers and rewards, some with an artifact, one in eight answered.
+std::vector<std::uint8_t> sphinxSave(std::size_t count) {
+    SaveBuilder b(z2::fixtures::Kind::ExpansionSingle, 144);
+    for (std::size_t s = 0; s < count; ++s) {
+        SphinxEntry entry;
+        entry.waiting = s % 8 != 7;
+        entry.riddle = "Riddle " + std::to_string(s) +
+                       ": what has roots nobody sees, is taller than trees, up, up it goes, and yet never grows?";
+        entry.answers = {"mountain", "a mountain", "hill " + std::to_string(s)};
+        entry.rewards[s % 7] = static_cast<std::int32_t>(100 * (s + 1));
+        entry.rewards[(s + 3) % 7] = 5;
+        if (s % 3 == 0) entry.artifact = static_cast<std::uint16_t>(s % 60);
+        b.sphinx(4 + (s % 16) * 8, 4 + (s / 16) * 8, entry);
+    }
+    return b.build();
+}
+
+void BM_OpenSphinxes(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto bytes = sphinxSave(count);
+    z2::fixtures::TempFile file(bytes), none(sphinxSave(0)), floorFile(bytes);
+    Window window;
+    window.open(file.path());
+    Window::settle();
+    double work = 0, empty = 0, floor = 0;
+    for (auto _ : state) {
+        // Each open starts from the page holding no sphinxes.
+        window.open(none.path());
+        Window::settle();
+        empty += seconds([&] {
+            window.open(none.path());
+            Window::settle();
+        });
+        const double s = seconds([&] {
+            window.open(file.path());
+            Window::settle();
+        });
+        work += s;
+        state.SetIterationTime(s);
+        floor += seconds([&] { z2::bench::readWithLibrary(floorFile.path()); });
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ratio"] = work / floor;
+    state.counters["no_sphinx_ms"] = 1000 * empty / iterations;
+    state.counters["read_ms"] = 1000 * floor / iterations;
+    if (count > 0) state.counters["per_sphinx_us"] = 1e6 * (work - empty) / iterations / static_cast<double>(count);
+}
+BENCHMARK(BM_OpenSphinxes)->Arg(8)->Arg(64)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Both statistics tables of a save with every hero and castle in play, built
+// on their shown tab as the user has it, beside creating and showing as many
+// bare widgets; and reopening the file once they stand, beside deleting as
+// many bare widgets and beside a reopen with no tables built.
+#include "bench/beside.h"
+#include "bench/bench_window.h"
+
+#include "tests/fixtures/statistics_save.h"
+#include "tests/fixtures/temp_file.h"
+
+#include <QToolButton>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using z2::bench::heapInUse;
+using z2::bench::seconds;
+using z2::bench::Window;
+
+// The controls both tables copy: 54 hero rows of 61, 72 castle rows of 31.
+constexpr std::size_t TableControls = 54 * 61 + 72 * 31;
+
+// Builds both tables on their shown tabs, the event loop running as it does
+// for a user, until every row is painted.
+void buildBothTables(Window& window) {
+    window.showTab("PageControl", "StatisticsTab");
+    Window::settle();
+    window.showTab("PageControl1", "StatisticsHeroTab");
+    window.control<QToolButton>("AllHeroes").click();
+    window.showTab("PageControl1", "StatisticsCastleTab");
+    window.control<QToolButton>("AllCastles").click();
+    Window::settle();
+}
+
+// Bare widgets under a shown parent, as many as the tables hold.
+std::unique_ptr<QWidget> shownBareWidgets() {
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(800, 600);
+    parent->show();
+    for (std::size_t i = 0; i < TableControls; ++i) {
+        auto* widget = new QWidget(parent.get());
+        widget->setGeometry(static_cast<int>(i % 40) * 20, static_cast<int>(i / 40 % 30) * 20, 18, 18);
+        widget->show();
+    }
+    Window::settle();
+    return parent;
+}
+
+void BM_StatisticsTables(benchmark::State& state) {
+    z2::fixtures::TempFile file(z2::fixtures::fullSave(144).build());
+    Window window;
+    std::size_t added = 0, firstAdded = 0, bare = 0;
+    double work = 0, floor = 0;
+    for (auto _ : state) {
+        // Each build starts from no rows; the open also shows the first page again.
+        window.open(file.path());
+        Window::settle();
+        const std::size_t before = heapInUse();
+        const double s = seconds([&] { buildBothTables(window); });
+        added = heapInUse() - before;
+        // The first build also draws the pictures it shows, which stay for the next.
+        if (firstAdded == 0) firstAdded = added;
+        work += s;
+        state.SetIterationTime(s);
+        const std::size_t empty = heapInUse();
+        std::unique_ptr<QWidget> parent;
+        floor += seconds([&] { parent = shownBareWidgets(); });
+        bare = heapInUse() - empty;
+    }
+    state.counters["ratio"] = work / floor;
+    state.counters["tables_MB"] = static_cast<double>(added) / (1024 * 1024);
+    state.counters["first_tables_MB"] = static_cast<double>(firstAdded) / (1024 * 1024);
+    // The picture cells of the last build and the pictures they hold: shared, not one each.
+    std::set<qint64> pictures;
+    std::size_t cells = 0;
+    for (const auto* table : {&window.form->runTime().StatHeroImages, &window.form->runTime().StatCastleImages})
+        for (const auto& row : *table)
+            for (const auto& image : row) {
+                ++cells;
+                if (!image->pixmap().isNull()) pictures.insert(image->pixmap().cacheKey());
+            }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    state.counters["bare_MB"] = static_cast<double>(bare) / (1024 * 1024);
+}
+BENCHMARK(BM_StatisticsTables)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The reopen tears both tables down and reads the file again.
+void BM_ReopenAfterTables(benchmark::State& state) {
+    z2::fixtures::TempFile file(z2::fixtures::fullSave(144).build());
+    Window window;
+    double work = 0, plain = 0, floor = 0;
+    for (auto _ : state) {
+        window.open(file.path());
+        buildBothTables(window);
+        const double s = seconds([&] {
+            window.open(file.path());
+            Window::settle();
+        });
+        work += s;
+        state.SetIterationTime(s);
+        plain += seconds([&] {
+            window.open(file.path());
+            Window::settle();
+        });
+        std::unique_ptr<QWidget> parent = shownBareWidgets();
+        floor += seconds([&] { parent.reset(); });
+    }
+    state.counters["ratio"] = work / floor;
+    state.counters["to_plain_reopen"] = work / plain;
+    state.counters["plain_reopen_ms"] = 1000 * plain / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReopenAfterTables)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
