@@ -1,5 +1,7 @@
 #include "platform/accessible_names.h"
 
+#include "platform/control_values.h"
+
 #include "platform/hints.h"
 
 #include <QAbstractButton>
@@ -15,16 +17,6 @@
 namespace z2 {
 
 namespace {
-
-constexpr const char* kNamedBy = "z2AccessibleNamedBy";
-// The label or picture that names the control; it is the labeller's buddy.
-constexpr const char* kLabeller = "z2AccessibleLabeller";
-// On a control that names itself after its group box or sheet: its number
-// among those that do, from 1. On the group box or sheet: how many do.
-constexpr const char* kFallbackNumber = "z2AccessibleFallbackNumber";
-constexpr const char* kFallbackCount = "z2AccessibleFallbackCount";
-// On a picture: the name of the picture it shows.
-constexpr const char* kShownName = "z2AccessibleShownName";
 
 enum class NamedBy { Field, Picture, Button, Value };
 
@@ -88,7 +80,7 @@ QLabel* labellerBefore(const ComponentRegistry& registry, const QWidget& control
     return naming == NamedBy::Field ? freeLabeller(registry, near.above, naming) : nullptr;
 }
 
-QLabel* labellerOf(const QWidget& control) { return control.property(kLabeller).value<QPointer<QLabel>>(); }
+QLabel* labellerOf(const QWidget& control) { return valueOf(control, ControlValue::Labeller).value<QPointer<QLabel>>(); }
 
 // A label reads its caption; a picture the name it was given.
 QString nameOf(const QLabel& labeller) {
@@ -119,7 +111,7 @@ QString fallbackName(const QWidget& control) {
     QWidget* holder = captionHolderOf(control);
     if (!holder) return {};
     const QString caption = captionOfHolder(*holder);
-    const int number = control.property(kFallbackNumber).toInt();
+    const int number = valueOf(control, ControlValue::FallbackNumber).toInt();
     return number > 0 ? caption + ' ' + QString::number(number) : caption;
 }
 
@@ -133,7 +125,7 @@ QString derivedName(const QWidget& control, NamedBy naming, const QString& hintL
         if (labeller) return nameOf(*labeller);
         break;
     case NamedBy::Picture:
-        if (const QString shown = control.property(kShownName).toString(); !shown.isEmpty()) return shown;
+        if (const QString shown = valueOf(control, ControlValue::ShownName).toString(); !shown.isEmpty()) return shown;
         break;
     case NamedBy::Button: break;
     case NamedBy::Value: {
@@ -149,14 +141,14 @@ QString derivedName(const QWidget& control, NamedBy naming, const QString& hintL
 void numberFallback(QWidget& control) {
     QWidget* holder = captionHolderOf(control);
     if (!holder) return;
-    const int number = holder->property(kFallbackCount).toInt() + 1;
-    holder->setProperty(kFallbackCount, number);
-    control.setProperty(kFallbackNumber, number);
+    const int number = valueOf(*holder, ControlValue::FallbackCount).toInt() + 1;
+    setValueOf(*holder, ControlValue::FallbackCount, number);
+    setValueOf(control, ControlValue::FallbackNumber, number);
 }
 
 void nameBy(QWidget& control, QLabel& labeller) {
     labeller.setBuddy(&control);
-    control.setProperty(kLabeller, QVariant::fromValue(QPointer<QLabel>(&labeller)));
+    setValueOf(control, ControlValue::Labeller, QVariant::fromValue(QPointer<QLabel>(&labeller)));
 }
 
 }  // namespace
@@ -164,7 +156,7 @@ void nameBy(QWidget& control, QLabel& labeller) {
 void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind kind) {
     const std::optional<NamedBy> naming = namingOf(kind);
     if (!naming) return;
-    control.setProperty(kNamedBy, static_cast<int>(*naming));
+    setValueOf(control, ControlValue::NamedBy, static_cast<int>(*naming));
     if (QLabel* labeller = labellerBefore(registry, control, *naming))
         nameBy(control, *labeller);
     else
@@ -173,15 +165,15 @@ void nameNewControl(const ComponentRegistry& registry, QWidget& control, Kind ki
 }
 
 void nameCopiedControl(QWidget& copy, const QWidget& source) {
-    copy.setProperty(kNamedBy, source.property(kNamedBy));
-    if (const QVariant shown = source.property(kShownName); shown.isValid()) copy.setProperty(kShownName, shown);
+    setValueOf(copy, ControlValue::NamedBy, valueOf(source, ControlValue::NamedBy));
+    if (const QVariant shown = valueOf(source, ControlValue::ShownName); shown.isValid()) setValueOf(copy, ControlValue::ShownName, shown);
     updateAccessibleTexts(copy);
 }
 
 void updateAccessibleTexts(QWidget& control) {
     const QString lines = hintLines(hint(control));
     control.setAccessibleDescription(lines);
-    const QVariant naming = control.property(kNamedBy);
+    const QVariant naming = valueOf(control, ControlValue::NamedBy);
     if (naming.isValid()) {
         const QString firstLine = lines.section(QChar('\n'), 0, 0).trimmed();
         control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
@@ -192,7 +184,7 @@ void updateAccessibleTexts(QWidget& control) {
 }
 
 void setPictureName(QLabel& picture, const QString& name) {
-    picture.setProperty(kShownName, name);
+    setValueOf(picture, ControlValue::ShownName, name);
     updateAccessibleTexts(picture);
 }
 
@@ -200,11 +192,11 @@ void nameValueLabel(QLabel& value, QLabel& labeller) {
     // A value names nothing: what took it for its label falls back on its caption.
     if (QWidget* named = value.buddy(); named && labellerOf(*named) == &value) {
         value.setBuddy(nullptr);
-        named->setProperty(kLabeller, QVariant());
+        setValueOf(*named, ControlValue::Labeller, QVariant());
         numberFallback(*named);
         updateAccessibleTexts(*named);
     }
-    value.setProperty(kNamedBy, static_cast<int>(NamedBy::Value));
+    setValueOf(value, ControlValue::NamedBy, static_cast<int>(NamedBy::Value));
     nameBy(value, labeller);
     updateAccessibleTexts(value);
 }
@@ -216,7 +208,7 @@ void showValue(QLabel& value, const QString& text) {
 
 void updateNamesUnder(QWidget& container) {
     for (QWidget* control : container.findChildren<QWidget*>())
-        if (control->property(kFallbackNumber).isValid()) updateAccessibleTexts(*control);
+        if (valueOf(*control, ControlValue::FallbackNumber).isValid()) updateAccessibleTexts(*control);
 }
 
 }  // namespace z2

@@ -1,5 +1,7 @@
 #include "platform/acting_picture.h"
 
+#include "platform/control_values.h"
+
 #include "platform/accessible_actions.h"
 #include "platform/events.h"
 #include "platform/focus_frame.h"
@@ -15,9 +17,7 @@ namespace z2 {
 
 namespace {
 
-constexpr const char* kActions = "z2PictureActions";
-
-unsigned actionsOf(const QObject& picture) { return picture.property(kActions).toUInt(); }
+unsigned actionsOf(const QObject& picture) { return valueOf(picture, ControlValue::PictureActions).toUInt(); }
 
 // The keys and the focus frame of every acting picture.
 class PictureKeys : public QObject {
@@ -54,7 +54,7 @@ PictureKeys& pictureKeys() {
 void setPictureAction(QWidget& picture, PictureAction action, bool acts) {
     const auto bit = static_cast<unsigned>(action);
     const unsigned actions = acts ? actionsOf(picture) | bit : actionsOf(picture) & ~bit;
-    picture.setProperty(kActions, actions);
+    setValueOf(picture, ControlValue::PictureActions, actions);
     picture.setFocusPolicy(actions ? Qt::TabFocus : Qt::NoFocus);
     if (!actions) return;
     picture.installEventFilter(&pictureKeys());

@@ -1,29 +1,23 @@
 #include "platform/component_registry.h"
 
+#include "platform/control_values.h"
 #include "savegame/errors.h"
-
-#include <QVariant>
 
 #include <algorithm>
 
 namespace z2 {
 
-namespace {
-constexpr const char* kTagProperty = "Tag";
-constexpr const char* kHelpContextProperty = "HelpContext";
-}
-
 int tagOf(const QObject* component) {
-    return component->property(kTagProperty).toInt();
+    return valueOf(*component, ControlValue::Tag).toInt();
 }
 
 void setTag(QObject* component, int tag) {
-    component->setProperty(kTagProperty, tag);
+    setValueOf(*component, ControlValue::Tag, tag);
 }
 
-int helpContextOf(const QObject* component) { return component->property(kHelpContextProperty).toInt(); }
+int helpContextOf(const QObject* component) { return valueOf(*component, ControlValue::HelpContext).toInt(); }
 
-void setHelpContext(QObject* component, int helpContext) { component->setProperty(kHelpContextProperty, helpContext); }
+void setHelpContext(QObject* component, int helpContext) { setValueOf(*component, ControlValue::HelpContext, helpContext); }
 
 void ComponentRegistry::add(QObject* component, Kind kind) {
     const QString name = component->objectName();

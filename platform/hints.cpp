@@ -1,5 +1,7 @@
 #include "platform/hints.h"
 
+#include "platform/control_values.h"
+
 #include "platform/accessible_names.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,6 @@
 namespace z2 {
 
 namespace {
-
-constexpr const char* kHintText = "z2HintText";
-constexpr const char* kHintShown = "z2HintShown";
 
 int& hidePause() {
     static int pause = -1;
@@ -47,15 +46,15 @@ protected:
 }  // namespace
 
 void setHint(QObject& control, const QString& text) {
-    control.setProperty(kHintText, text);
+    setValueOf(control, ControlValue::HintText, text);
     if (auto* widget = qobject_cast<QWidget*>(&control)) updateAccessibleTexts(*widget);
 }
 
-QString hint(const QObject& control) { return control.property(kHintText).toString(); }
+QString hint(const QObject& control) { return valueOf(control, ControlValue::HintText).toString(); }
 
-void setShowHint(QObject& control, bool shown) { control.setProperty(kHintShown, shown); }
+void setShowHint(QObject& control, bool shown) { setValueOf(control, ControlValue::HintShown, shown); }
 
-bool showsHint(const QObject& control) { return control.property(kHintShown).toBool(); }
+bool showsHint(const QObject& control) { return valueOf(control, ControlValue::HintShown).toBool(); }
 
 void clearHint(QObject& control) { setShownHint(control, {}); }
 

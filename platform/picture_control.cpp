@@ -1,5 +1,7 @@
 #include "platform/picture_control.h"
 
+#include "platform/control_values.h"
+
 #include "platform/accessible_names.h"
 #include "platform/image_list.h"
 
@@ -8,13 +10,9 @@
 
 namespace z2 {
 
-namespace {
-constexpr const char* kAutoSize = "z2AutoSize";
-}
+void setAutoSize(QLabel& image, bool autoSize) { setValueOf(image, ControlValue::AutoSize, autoSize); }
 
-void setAutoSize(QLabel& image, bool autoSize) { image.setProperty(kAutoSize, autoSize); }
-
-bool autoSize(const QLabel& image) { return image.property(kAutoSize).toBool(); }
+bool autoSize(const QLabel& image) { return valueOf(image, ControlValue::AutoSize).toBool(); }
 
 void setPicture(QLabel& image, const QPixmap& picture) {
     image.setPixmap(picture);

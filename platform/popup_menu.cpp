@@ -1,5 +1,7 @@
 #include "platform/popup_menu.h"
 
+#include "platform/control_values.h"
+
 #include "platform/acting_picture.h"
 
 #include <QContextMenuEvent>
@@ -13,9 +15,6 @@
 namespace z2 {
 
 namespace {
-
-constexpr const char* kMenuOfControl = "z2PopupMenu";
-constexpr const char* kControlOfMenu = "z2PopupComponent";
 
 // The window system sends the Menu key as a context menu request of the
 // keyboard, placed at the middle of the control; some send the key alone.
@@ -49,7 +48,7 @@ PopupOpener& opener() {
 }  // namespace
 
 void setPopupMenu(QWidget& control, QMenu* menu) {
-    control.setProperty(kMenuOfControl, QVariant::fromValue(QPointer<QMenu>(menu)));
+    setValueOf(control, ControlValue::PopupMenu, QVariant::fromValue(QPointer<QMenu>(menu)));
     if (menu) {
         control.removeEventFilter(&opener());
         control.installEventFilter(&opener());
@@ -58,13 +57,13 @@ void setPopupMenu(QWidget& control, QMenu* menu) {
 }
 
 QMenu* popupMenu(const QWidget& control) {
-    return control.property(kMenuOfControl).value<QPointer<QMenu>>();
+    return valueOf(control, ControlValue::PopupMenu).value<QPointer<QMenu>>();
 }
 
 bool openPopupMenu(QWidget& control, QPoint globalPosition) {
     QMenu* menu = popupMenu(control);
     if (!menu) return false;
-    menu->setProperty(kControlOfMenu, QVariant::fromValue(QPointer<QWidget>(&control)));
+    setValueOf(*menu, ControlValue::PopupComponent, QVariant::fromValue(QPointer<QWidget>(&control)));
     menu->popup(globalPosition);
     return true;
 }
@@ -72,7 +71,7 @@ bool openPopupMenu(QWidget& control, QPoint globalPosition) {
 bool openPopupMenu(QWidget& control) { return openPopupMenu(control, control.mapToGlobal(control.rect().center())); }
 
 QWidget* popupComponent(const QMenu& menu) {
-    return menu.property(kControlOfMenu).value<QPointer<QWidget>>();
+    return valueOf(menu, ControlValue::PopupComponent).value<QPointer<QWidget>>();
 }
 
 }  // namespace z2
