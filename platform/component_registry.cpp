@@ -21,7 +21,9 @@ void setHelpContext(QObject* component, int helpContext) { setValueOf(*component
 
 void ComponentRegistry::add(QObject* component, Kind kind) {
     const QString name = component->objectName();
-    if (kinds_.contains(component))
+    // A new component may take the address of a freed one still listed.
+    dropFreed();
+    if (entries_.contains(component))
         throw EditorError("Component registered twice: " + name.toStdString());
     if (!name.isEmpty()) {
         if (byName_.contains(name))
@@ -29,11 +31,12 @@ void ComponentRegistry::add(QObject* component, Kind kind) {
         byName_.insert(name, component);
     }
     components_.push_back({component, kind, name});
-    kinds_.insert(component, kind);
+    entries_.insert(component, {kind, name});
     connect(component, &QObject::destroyed, this, [this, component] { forget(component); });
 }
 
 void ComponentRegistry::rename(QObject* component, const QString& name) {
+    dropFreed();
     const auto found = std::find_if(components_.rbegin(), components_.rend(),
                                     [component](const Component& c) { return c.object == component; });
     if (found == components_.rend()) throw EditorError("Not a registered component");
@@ -43,6 +46,7 @@ void ComponentRegistry::rename(QObject* component, const QString& name) {
     if (!found->name.isEmpty()) byName_.remove(found->name);
     if (!name.isEmpty()) byName_.insert(name, component);
     found->name = name;
+    entries_[component].name = name;
     component->setObjectName(name);
 }
 
@@ -51,9 +55,9 @@ QObject* ComponentRegistry::find(const QString& name) const {
 }
 
 Kind ComponentRegistry::kindOf(const QObject* component) const {
-    const auto found = kinds_.constFind(component);
-    if (found == kinds_.constEnd()) throw EditorError("Not a registered component");
-    return *found;
+    const auto found = entries_.constFind(component);
+    if (found == entries_.constEnd()) throw EditorError("Not a registered component");
+    return found->kind;
 }
 
 void ComponentRegistry::missing(const QString& name) {
@@ -61,13 +65,22 @@ void ComponentRegistry::missing(const QString& name) {
 }
 
 void ComponentRegistry::forget(QObject* component) {
-    // Run-time controls are freed last first, so search from the back.
-    const auto found = std::find_if(components_.rbegin(), components_.rend(),
-                                    [component](const Component& c) { return c.object == component; });
-    if (found == components_.rend()) return;
+    const auto found = entries_.constFind(component);
+    if (found == entries_.constEnd()) return;
     if (!found->name.isEmpty()) byName_.remove(found->name);
-    components_.erase(std::next(found).base());
-    kinds_.remove(component);
+    entries_.erase(found);
+    // Run-time controls are mostly freed last first.
+    if (components_.back().object == component)
+        components_.pop_back();
+    else
+        freed_.insert(component);
+}
+
+const std::vector<Component>& ComponentRegistry::dropFreed() const {
+    if (freed_.isEmpty()) return components_;
+    std::erase_if(components_, [this](const Component& c) { return freed_.contains(c.object); });
+    freed_.clear();
+    return components_;
 }
 
 }  // namespace z2

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -50,7 +51,9 @@ struct Component {
 };
 
 // The components of the main window, in the order they were created. A component
-// that is freed leaves the registry at once.
+// that is freed leaves the registry at once: lookups no longer find it, and the
+// creation-order list drops it before it is next read, so that freeing many
+// components costs each one the same, in whatever order they go.
 class ComponentRegistry : public QObject {
 public:
     ComponentRegistry() = default;
@@ -76,22 +79,31 @@ public:
         return *typed;
     }
 
-    bool contains(const QObject* component) const { return kinds_.contains(component); }
+    bool contains(const QObject* component) const { return entries_.contains(component); }
     Kind kindOf(const QObject* component) const;
 
     // Creation order. Do not free components while walking this list; walk by
     // index (size()/at()) when a step frees what it visits.
-    const std::vector<Component>& components() const { return components_; }
-    std::size_t size() const { return components_.size(); }
-    const Component& at(std::size_t position) const { return components_.at(position); }
+    const std::vector<Component>& components() const { return dropFreed(); }
+    std::size_t size() const { return dropFreed().size(); }
+    const Component& at(std::size_t position) const { return dropFreed().at(position); }
 
 private:
+    struct Entry {
+        Kind kind;
+        QString name;
+    };
+
     [[noreturn]] static void missing(const QString& name);
     void forget(QObject* component);
+    // The creation-order list without the components freed since it was last read.
+    const std::vector<Component>& dropFreed() const;
 
-    std::vector<Component> components_;
+    mutable std::vector<Component> components_;
+    // Freed but still in components_: one pass drops them all.
+    mutable QSet<const QObject*> freed_;
     QHash<QString, QObject*> byName_;
-    QHash<const QObject*, Kind> kinds_;
+    QHash<const QObject*, Entry> entries_;
 };
 
 }  // namespace z2

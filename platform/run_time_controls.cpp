@@ -1,53 +1,76 @@
 #include "platform/run_time_controls.h"
 
+#include "platform/bulk_free.h"
+
 namespace z2 {
 
 namespace {
 
+using Freed = std::vector<QPointer<QWidget>>;
+
 template <class T>
-void freeRow(ControlRowOf<T>& row) {
-    for (auto control = row.rbegin(); control != row.rend(); ++control) delete control->data();
+void addRow(Freed& freed, const ControlRowOf<T>& row) {
+    for (auto control = row.rbegin(); control != row.rend(); ++control) freed.emplace_back(control->data());
 }
 
-// Clones go, last row first; the template row stays, hidden.
+// A table's copies, last row first; row 0, the template, is not among them.
 template <class T>
-void freeClones(ControlRowsOf<T>& rows) {
-    for (std::size_t r = rows.size(); r-- > 1;) freeRow(rows[r]);
+void addClones(Freed& freed, const ControlRowsOf<T>& rows) {
+    for (std::size_t r = rows.size(); r-- > 1;) addRow(freed, rows[r]);
+}
+
+// The template row stays for the next build, hidden.
+template <class T>
+void hideTemplate(const ControlRowsOf<T>& rows) {
     if (rows.empty()) return;
     for (auto control = rows.front().rbegin(); control != rows.front().rend(); ++control)
         if (*control) (*control)->hide();
 }
 
 template <class T>
-void freeAllRows(ControlRowsOf<T>& rows) {
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) freeRow(*row);
+void addAllRows(Freed& freed, const ControlRowsOf<T>& rows) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) addRow(freed, *row);
 }
 
 }  // namespace
 
+void freeCopiedRows(const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
+                    const ControlRowsOf<QLabel>& labels) {
+    Freed freed;
+    addClones(freed, bevels);
+    addClones(freed, images);
+    addClones(freed, labels);
+    freeControls(freed);
+}
+
 void RunTimeControls::freeAll() {
     ++generation;
-    freeClones(StatHeroBevels);
-    freeClones(StatHeroImages);
-    freeClones(StatHeroLabels);
-    freeClones(StatCastleBevels);
-    freeClones(StatCastleImages);
-    freeClones(StatCastleLabels);
+    freeCopiedRows(StatHeroBevels, StatHeroImages, StatHeroLabels);
+    freeCopiedRows(StatCastleBevels, StatCastleImages, StatCastleLabels);
 
-    freeRow(TeamImages);
-    freeRow(ResColorButtons);
-    freeRow(BarrierColorImages);
-    freeRow(BarrierImages);
-    freeRow(BarrierLabels);
+    Freed freed;
+    addRow(freed, TeamImages);
+    addRow(freed, ResColorButtons);
+    addRow(freed, BarrierColorImages);
+    addRow(freed, BarrierImages);
+    addRow(freed, BarrierLabels);
 
-    freeAllRows(BarrierVisitChecks);
+    addAllRows(freed, BarrierVisitChecks);
 
-    freeRow(SphinxRiddleMemos);
-    freeRow(SphinxAnswerMemos);
-    freeRow(SphinxRewardImages);
-    freeRow(SphinxLabels);
-    freeRow(StatHeroColorButtons);
-    freeRow(StatCastleColorButtons);
+    addRow(freed, SphinxRiddleMemos);
+    addRow(freed, SphinxAnswerMemos);
+    addRow(freed, SphinxRewardImages);
+    addRow(freed, SphinxLabels);
+    addRow(freed, StatHeroColorButtons);
+    addRow(freed, StatCastleColorButtons);
+    freeControls(freed);
+
+    hideTemplate(StatHeroBevels);
+    hideTemplate(StatHeroImages);
+    hideTemplate(StatHeroLabels);
+    hideTemplate(StatCastleBevels);
+    hideTemplate(StatCastleImages);
+    hideTemplate(StatCastleLabels);
 
     StatHeroImages.clear();
     StatHeroBevels.clear();

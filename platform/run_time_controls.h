@@ -17,6 +17,11 @@ using ControlRowOf = std::vector<QPointer<T>>;
 template <class T>
 using ControlRowsOf = std::vector<ControlRowOf<T>>;
 
+// Frees the copies in the rows after row 0 of a statistics table; row 0, the
+// design-time template, stays.
+void freeCopiedRows(const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
+                    const ControlRowsOf<QLabel>& labels);
+
 // The controls the program creates while a save is shown, owned by the main
 // window and freed together by freeAll(). A control freed some other way reads
 // as null here and is skipped.
@@ -44,7 +49,7 @@ struct RunTimeControls {
     ControlRowOf<QToolButton> StatHeroColorButtons;  // element 0 holds no button
     ControlRowOf<QToolButton> StatCastleColorButtons;
 
-    // Frees every run-time control, last first, and empties the arrays. The
+    // Frees every run-time control and empties the arrays. The
     // statistics templates are hidden, never freed: the next build needs them.
     void freeAll();
 

@@ -96,7 +96,7 @@ QWidget* newWidget(Kind kind, const QString& caption) {
     case Kind::Memo: return new QPlainTextEdit(caption);
     case Kind::ScrollBox: {
         auto* box = new QScrollArea;
-        box->setWidget(new QWidget);
+        box->setWidget(newScrollBoxArea());
         return box;
     }
     case Kind::PageControl: return new QTabWidget;
@@ -282,6 +282,12 @@ QMenu& submenuOf(QAction& item) {
     auto* menu = new QMenu(item.text(), qobject_cast<QWidget*>(item.parent()));
     item.setMenu(menu);
     return *menu;
+}
+
+QWidget* newScrollBoxArea() {
+    auto* area = new QWidget;
+    area->setAttribute(Qt::WA_StaticContents);
+    return area;
 }
 
 QWidget& childAreaOf(QObject& container) {

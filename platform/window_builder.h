@@ -68,4 +68,9 @@ QMenu& submenuOf(QAction& item);
 // them in its scrolled area, a main window in its central widget.
 QWidget& childAreaOf(QObject& container);
 
+// A new scrolled area for a scroll box. Its controls paint themselves, so the
+// area paints nothing anew when it grows or shrinks: adding rows below the
+// view repaints none of the rows in it.
+QWidget* newScrollBoxArea();
+
 }  // namespace z2

@@ -191,13 +191,6 @@ Template collectTemplate(const ComponentRegistry& controls, int firstTag, int la
     return found;
 }
 
-// Frees the copies of the rows after row 0; the rows stay, empty.
-template <class T>
-void freeCopies(ControlRowsOf<T>& rows) {
-    for (std::size_t r = rows.size(); r-- > 1;)
-        for (auto control = rows[r].rbegin(); control != rows[r].rend(); ++control) delete control->data();
-}
-
 template <class T>
 void sizeRows(ControlRowsOf<T>& rows, std::size_t count, const std::vector<T*>& templateRow) {
     rows.assign(count, ControlRowOf<T>(templateRow.size()));
@@ -323,9 +316,7 @@ void StatisticsPage::build(const TableDesign& table, QObject* sender) {
     for (const char* name : languageButtons) control<QWidget>(name).setEnabled(false);
 
     RunTimeControls& arrays = runTime_;
-    freeCopies(arrays.*table.bevels);
-    freeCopies(arrays.*table.images);
-    freeCopies(arrays.*table.labels);
+    freeCopiedRows(arrays.*table.bevels, arrays.*table.images, arrays.*table.labels);
     auto& box = control<QScrollArea>(table.scrollBox);
     const Template templateRow = collectTemplate(controls_, table.firstTag, table.lastTag);
 

@@ -70,6 +70,36 @@ TEST(ComponentRegistry, AFreedComponentLeavesAndItsNameCanBeUsedAgain) {
     EXPECT_EQ(namesOf(registry), (QStringList{"Before", "After", "Box"}));
 }
 
+TEST(ComponentRegistry, FreesInAnyOrderKeepTheOrderOfTheRestAndNewComponentsComeLast) {
+    QWidget window;
+    ComponentRegistry registry;
+    std::vector<QWidget*> made;
+    for (int i = 0; i < 8; ++i) {
+        made.push_back(named(qPrintable(QString("C%1").arg(i)), &window));
+        registry.add(made.back(), Kind::Label);
+    }
+    // Freed from the middle, the back and the front, with lookups between.
+    delete made[3];
+    delete made[7];
+    EXPECT_EQ(registry.find("C7"), nullptr);
+    delete made[0];
+    delete made[6];
+    EXPECT_EQ(namesOf(registry), (QStringList{"C1", "C2", "C4", "C5"}));
+    EXPECT_EQ(registry.at(2).object, made[4]);
+    EXPECT_FALSE(registry.contains(made[6]));
+
+    // A new component, perhaps at a freed one's address, is listed once, last.
+    delete made[2];
+    QWidget* again = named("C2", &window);
+    registry.add(again, Kind::Image);
+    EXPECT_EQ(namesOf(registry), (QStringList{"C1", "C4", "C5", "C2"}));
+    EXPECT_EQ(registry.kindOf(again), Kind::Image);
+    registry.rename(again, "Renamed");
+    delete made[1];
+    EXPECT_EQ(namesOf(registry), (QStringList{"C4", "C5", "Renamed"}));
+    EXPECT_EQ(registry.find("Renamed"), again);
+}
+
 TEST(ComponentRegistry, GetThrowsForAMissingNameOrAnotherClass) {
     QWidget window;
     ComponentRegistry registry;

@@ -145,20 +145,21 @@ TEST_F(StatisticsPageTest, AKingdomWithoutRecordsShowsItsTextAndHidesTheWholeTem
 }
 
 TEST_F(StatisticsPageTest, ARebuildLeavesNothingOfTheRowsBefore) {
+    // A teardown of many rows gives the box a new area.
+    const auto area = [this] { return control<QScrollArea>("ScrollBox1").widget(); };
     allHeroes().click();
-    QWidget* area = control<QScrollArea>("ScrollBox1").widget();
-    const int oneRow = static_cast<int>(area->children().size()) - 53 * int(HeroBlock);
+    const int oneRow = static_cast<int>(area()->children().size()) - 53 * int(HeroBlock);
     heroButton(2).click();
-    EXPECT_EQ(area->children().size(), oneRow + 2 * int(HeroBlock));
+    EXPECT_EQ(area()->children().size(), oneRow + 2 * int(HeroBlock));
     EXPECT_EQ(form->components().find("NewBevel3p0"), nullptr);
     EXPECT_EQ(form->components().find("HeroPortrait0ww0"), nullptr);
     EXPECT_EQ(portraitNames().front(), "HeroPortrait7ww7");
-    EXPECT_LT(area->height(), 3 * StatisticsPage::StatBlockOffset + 10) << "the box scrolls over three rows only";
+    EXPECT_LT(area()->height(), 3 * StatisticsPage::StatBlockOffset + 10) << "the box scrolls over three rows only";
 
     // Pressing the pressed button again builds the same table again.
     heroButton(2).click();
     EXPECT_TRUE(heroButton(2).isChecked());
-    EXPECT_EQ(area->children().size(), oneRow + 2 * int(HeroBlock));
+    EXPECT_EQ(area()->children().size(), oneRow + 2 * int(HeroBlock));
 }
 
 TEST_F(StatisticsPageTest, HeroRowsShowSkillsArtifactsAndTroops) {

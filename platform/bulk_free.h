@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace z2 {
+
+// Frees the given controls, in linear time however many share a parent.
+// Freeing a widget one by one makes its parent look for it among all its
+// children, and close the gap it leaves, so thousands in one scroll box cost
+// time in the square of their number. There, the controls that stay move in
+// their order to a new area of the same size, and the old area goes with the
+// freed ones in one pass. Controls already freed (null) are skipped.
+void freeControls(const std::vector<QPointer<QWidget>>& controls);
+
+}  // namespace z2
