@@ -200,9 +200,12 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
     copy->setObjectName(name);
     registry.add(copy.get(), kind);
     nameCopiedControl(*copy, source);
-    // Shown last: a control that is not hidden shows as soon as its parents do.
-    copy->setVisible(!source.isHidden());
     return copy.release();
+}
+
+void showCopy(QWidget& copy, const QWidget& source) {
+    // Any show() or hide() sets the attribute; a new widget has it clear.
+    if (!copy.testAttribute(Qt::WA_WState_ExplicitShowHide)) copy.setVisible(!source.isHidden());
 }
 
 void coverChildren(QScrollArea& box) {

@@ -39,13 +39,19 @@ QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, cons
 
 // A copy of a registered label, image or bevel, made and registered under
 // `name` in `parent` (a scroll box places it in its scrolled area), with the
-// source's geometry, Tag, own visibility (whether it shows once its parents
-// do, not whether it shows now), picture (shared, not copied), stretching,
+// source's geometry, Tag, picture (shared, not copied), stretching,
 // alignment, transparency, auto-size, caption, font and font colour, word
 // wrap, hint and whether it shows, help context, and a bevel's shape and
 // style; with neither the source's name nor its click handlers. A scroll box
 // does not grow for it: call coverChildren once the copies stand.
+// The copy is not shown yet: what it shows changes at no cost to painting
+// until showCopy() gives it its visibility.
 QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const QString& name, QObject& parent);
+
+// Gives a copy the source's own visibility (whether it shows once its parents
+// do, not whether it shows now), unless the copy was shown or hidden since it
+// was made.
+void showCopy(QWidget& copy, const QWidget& source);
 
 // A scroll box scrolls over all of its children that are not hidden: its
 // area grows or shrinks to cover them.

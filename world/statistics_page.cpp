@@ -124,7 +124,7 @@ struct Template {
     std::vector<QLabel*> labels;
 };
 
-// Runs at the end of a build however it ends.
+// Runs at the end of a scope however it ends.
 class AtEnd {
 public:
     explicit AtEnd(std::function<void()> run) : run_(std::move(run)) {}
@@ -213,6 +213,12 @@ void copyColumns(ComponentRegistry& controls, QObject& box, StatTable table, Sta
         if (table == StatTable::Castles && kind == StatControl::Image) setHelpContext(copy, static_cast<int>(record));
         if (name.click != StatClick::None) connect(*copy, name.click);
     }
+}
+
+template <class T>
+void showCopies(const ControlRowsOf<T>& rows, std::size_t row) {
+    for (std::size_t j = 0; j < rows[row].size(); ++j)
+        if (T* copy = rows[row][j]) showCopy(*copy, *rows[row - 1][j]);
 }
 
 template <class T>
@@ -357,7 +363,11 @@ void StatisticsPage::build(const TableDesign& table, QObject* sender) {
     for (std::size_t record = first + 1; record < table.records; ++record) {
         if (!table.inSelection(image, record, selection)) continue;
         copyRow(table, row, record);
-        fill(table, row, record);
+        {
+            // Filled before it shows, the row is painted once; it shows also when the fill fails.
+            const AtEnd show([&] { showRow(table, row); });
+            fill(table, row, record);
+        }
         ++row;
         coverChildren(box);
         QCoreApplication::processEvents();
@@ -379,6 +389,12 @@ void StatisticsPage::fill(const TableDesign& table, std::size_t row, std::size_t
         FillStatisticsHeroPage(row, record);
     else
         FillStatisticsCastlePage(row, record);
+}
+
+void StatisticsPage::showRow(const TableDesign& table, std::size_t row) {
+    showCopies(runTime_.*table.bevels, row);
+    showCopies(runTime_.*table.images, row);
+    showCopies(runTime_.*table.labels, row);
 }
 
 void StatisticsPage::hideRow(const TableDesign& table, std::size_t row) {

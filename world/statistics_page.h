@@ -64,6 +64,7 @@ private:
     void build(const TableDesign& table, QObject* sender);
     void copyRow(const TableDesign& table, std::size_t row, std::size_t record);
     void fill(const TableDesign& table, std::size_t row, std::size_t record);
+    void showRow(const TableDesign& table, std::size_t row);
     void hideRow(const TableDesign& table, std::size_t row);
     void setTeamButtonsEnabled(const TableDesign& table, const QObject* sender, bool enabled);
     void connectCopy(QWidget& copy, StatClick click);

@@ -92,18 +92,29 @@ TEST_F(ControlCopy, CopiesABevelsShapeAndStyle) {
 
 // The copies stand on a tab that is not shown, in a window not yet shown: each
 // takes its source's own setting, not whether the source shows now.
-TEST_F(ControlCopy, TakesTheSourcesOwnVisibility) {
+TEST_F(ControlCopy, TakesTheSourcesOwnVisibilityWhenShownUnlessShownOrHiddenSince) {
     registry.get<QWidget>("Frame").hide();
     QWidget* pictureCopy = copy("Picture", "PictureCopy");
     QWidget* frameCopy = copy("Frame", "FrameCopy");
+    QWidget* hiddenCopy = copy("Picture", "HiddenCopy");
+    QWidget* shownCopy = copy("Frame", "ShownCopy");
+    hiddenCopy->hide();
+    shownCopy->show();
+    showCopy(*pictureCopy, registry.get<QWidget>("Picture"));
+    showCopy(*frameCopy, registry.get<QWidget>("Frame"));
+    showCopy(*hiddenCopy, registry.get<QWidget>("Picture"));
+    showCopy(*shownCopy, registry.get<QWidget>("Frame"));
     EXPECT_FALSE(pictureCopy->isHidden());
     EXPECT_TRUE(frameCopy->isHidden());
+    EXPECT_TRUE(hiddenCopy->isHidden());
+    EXPECT_FALSE(shownCopy->isHidden());
     window.show();
     registry.get<QTabWidget>("Pages").setCurrentIndex(1);
     EXPECT_TRUE(pictureCopy->isVisible());
     EXPECT_FALSE(frameCopy->isVisible());
     registry.get<QTabWidget>("Pages").setCurrentIndex(0);
     QWidget* laterCopy = copy("Picture", "LaterCopy");
+    showCopy(*laterCopy, registry.get<QWidget>("Picture"));
     EXPECT_FALSE(laterCopy->isHidden()) << "shown on a tab now behind";
 }
 
