@@ -50,6 +50,9 @@ QObject& parentOf(ComponentRegistry& registry, QWidget& window, const ControlRow
 // A picture control draws its picture as it is, enabled or not: disabling it
 // only stops it reacting to the mouse.
 class ImageControl : public QLabel {
+public:
+    using QLabel::QLabel;
+
 protected:
     void paintEvent(QPaintEvent* event) override {
         const QPixmap picture = pixmap();
@@ -65,44 +68,45 @@ protected:
     }
 };
 
-QWidget* newWidget(Kind kind, const QString& caption) {
+// A widget made in its parent costs less than one made as a window and moved.
+QWidget* newWidget(Kind kind, const QString& caption, QWidget* parent = nullptr) {
     switch (kind) {
     case Kind::Label:
-    case Kind::StaticText: return new QLabel(caption);
+    case Kind::StaticText: return new QLabel(caption, parent);
     case Kind::Image: {
-        auto* image = new ImageControl;
+        auto* image = new ImageControl(parent);
         image->setAlignment(Qt::AlignCenter);
         return image;
     }
     case Kind::Bevel: {
-        auto* bevel = new QFrame;
+        auto* bevel = new QFrame(parent);
         bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return bevel;
     }
     case Kind::SpeedButton: {
-        auto* button = new SpeedButton;
+        auto* button = new SpeedButton(parent);
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return button;
     }
-    case Kind::Button: return new QPushButton(caption);
-    case Kind::GroupBox: return new QGroupBox(caption);
-    case Kind::CheckBox: return new QCheckBox(caption);
-    case Kind::RadioButton: return new QRadioButton(caption);
-    case Kind::ComboBox: return new QComboBox;
-    case Kind::PictureComboBox: return new PictureComboBox;
-    case Kind::Edit: return new QLineEdit(caption);
-    case Kind::SpinEdit: return new SpinEdit;
-    case Kind::Memo: return new QPlainTextEdit(caption);
+    case Kind::Button: return new QPushButton(caption, parent);
+    case Kind::GroupBox: return new QGroupBox(caption, parent);
+    case Kind::CheckBox: return new QCheckBox(caption, parent);
+    case Kind::RadioButton: return new QRadioButton(caption, parent);
+    case Kind::ComboBox: return new QComboBox(parent);
+    case Kind::PictureComboBox: return new PictureComboBox(parent);
+    case Kind::Edit: return new QLineEdit(caption, parent);
+    case Kind::SpinEdit: return new SpinEdit(parent);
+    case Kind::Memo: return new QPlainTextEdit(caption, parent);
     case Kind::ScrollBox: {
-        auto* box = new QScrollArea;
+        auto* box = new QScrollArea(parent);
         box->setWidget(newScrollBoxArea());
         return box;
     }
-    case Kind::PageControl: return new QTabWidget;
-    case Kind::TabSheet: return new QWidget;
-    case Kind::MainMenu: return new QMenuBar;
-    case Kind::PopupMenu: return new QMenu;
+    case Kind::PageControl: return new QTabWidget(parent);
+    case Kind::TabSheet: return new QWidget(parent);
+    case Kind::MainMenu: return new QMenuBar(parent);
+    case Kind::PopupMenu: return new QMenu(parent);
     case Kind::MenuItem: break;
     }
     throw EditorError("No widget for this kind of control");
@@ -170,8 +174,7 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
     const Kind kind = registry.kindOf(&source);
     if (kind != Kind::Label && kind != Kind::Image && kind != Kind::Bevel)
         throw EditorError("Only labels, images and bevels are copied");
-    std::unique_ptr<QWidget> copy(newWidget(kind, QString()));
-    copy->setParent(&childAreaOf(parent));
+    std::unique_ptr<QWidget> copy(newWidget(kind, QString(), &childAreaOf(parent)));
     copy->setGeometry(source.geometry());
     // Each setting a control keeps costs it memory: what is still at its
     // default stays unset.
