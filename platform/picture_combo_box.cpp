@@ -3,8 +3,12 @@
 #include "platform/error_guard.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
@@ -42,12 +46,36 @@ private:
     PictureComboBox& box_;
 };
 
+// The application's style, except that an open list is a list that shows
+// maxVisibleItems() items and scrolls, never a menu over the box.
+class ListPopupStyle : public QProxyStyle {
+public:
+    ListPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for all picture lists, made with the first and freed with the application.
+QStyle* listPopupStyle() {
+    static QPointer<QStyle> shared;
+    if (!shared) {
+        shared = new ListPopupStyle;
+        shared->setParent(qApp);
+    }
+    return shared;
+}
+
 }  // namespace
 
 PictureComboBox::PictureComboBox(QWidget* parent) : QComboBox(parent) {
+    // Setting the painter makes the open list, under the application style,
+    // which gives it its frame and scroll bar; the list style comes after.
     setItemDelegate(new ItemPainter(*this));
-    // The open list shows maxVisibleItems() items and scrolls, whatever the style.
-    setStyleSheet("QComboBox { combobox-popup: 0; }");
+    setStyle(listPopupStyle());
     const auto itemsChanged = [this] { failureReported_ = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, itemsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, itemsChanged);
