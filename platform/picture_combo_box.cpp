@@ -72,14 +72,38 @@ QStyle* listPopupStyle() {
 }  // namespace
 
 PictureComboBox::PictureComboBox(QWidget* parent) : QComboBox(parent) {
-    // Setting the painter makes the open list, under the application style,
-    // which gives it its frame and scroll bar; the list style comes after.
-    setItemDelegate(new ItemPainter(*this));
-    setStyle(listPopupStyle());
     const auto itemsChanged = [this] { failureReported_ = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, itemsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, itemsChanged);
     connect(model(), &QAbstractItemModel::modelReset, this, itemsChanged);
+}
+
+void PictureComboBox::makeList() {
+    if (listMade_) return;
+    listMade_ = true;
+    // Setting the painter makes the open list, under the application style,
+    // which gives it its frame and scroll bar; the list style comes after.
+    setItemDelegate(new ItemPainter(*this));
+    setStyle(listPopupStyle());
+    // A disabled box passes its state on to its list, but only to a list it
+    // already has: one made now is disabled as that one would be, so that it
+    // follows the box again when the box is enabled.
+    if (!isEnabled()) {
+        QWidget& list = *view()->window();
+        list.setEnabled(false);
+        list.setAttribute(Qt::WA_ForceDisabled, false);
+    }
+    emit listMade(view());
+}
+
+void PictureComboBox::showPopup() {
+    makeList();
+    QComboBox::showPopup();
+}
+
+void PictureComboBox::showEvent(QShowEvent* event) {
+    makeList();
+    QComboBox::showEvent(event);
 }
 
 void PictureComboBox::setItemHeight(int pixels) {

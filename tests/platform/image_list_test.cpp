@@ -225,6 +225,8 @@ TEST(PictureComboBox, ListItemsHaveTheFixedHeightAndTheirSelection) {
     PictureComboBox box;
     box.setItemHeight(95);
     box.addItems({"", ""});
+    // The box makes its open list when it is first shown.
+    box.show();
     std::vector<Painted> painted;
     box.setDrawItem([&](ItemCanvas& canvas) { painted.push_back({canvas.index, canvas.rect, canvas.selected}); });
     QStyleOptionViewItem option;
@@ -284,6 +286,22 @@ TEST(PictureComboBox, TheOpenListShowsItsVisibleItemsAndScrollsWhateverTheStyle)
         }
     }
     box->hidePopup();
+}
+
+// The open list is made when the box is first shown; one made while the box
+// is disabled is disabled with it and follows it from then on.
+TEST(PictureComboBox, AListFirstShownWhileDisabledFollowsTheBox) {
+    PictureComboBox box;
+    box.addItems({"", ""});
+    box.setEnabled(false);
+    EXPECT_FALSE(box.hasList());
+    box.show();
+    ASSERT_TRUE(box.hasList());
+    EXPECT_FALSE(box.view()->isEnabled());
+    box.setEnabled(true);
+    EXPECT_TRUE(box.view()->isEnabled());
+    box.setEnabled(false);
+    EXPECT_FALSE(box.view()->isEnabled());
 }
 
 TEST(PictureComboBox, AFailingHandlerIsReportedOnceAfterThePainting) {
