@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <vector>
+
 namespace z2 {
 
 namespace {
@@ -54,8 +56,10 @@ const CaptionRow* lastRowReaching(const Component& component) {
 }
 
 void applyCaptionTable(const ComponentRegistry& controls, int langIndex) {
+    std::vector<CaptionChange> changes;
     for (const Component& component : controls.components())
-        if (const CaptionRow* row = lastRowReaching(component)) setCaption(component, fromUtf8(row->caption(langIndex)));
+        if (const CaptionRow* row = lastRowReaching(component)) changes.push_back({&component, fromUtf8(row->caption(langIndex))});
+    setCaptions(changes);
 }
 
 // The hints that carry no data of the save, and the text each takes. A page

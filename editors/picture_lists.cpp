@@ -11,7 +11,7 @@ const QColor ChosenSelectorItem{128, 128, 128};
 }  // namespace
 
 void designPictureList(PictureComboBox& list, const ImageList& pictures, int itemHeight) {
-    for (int i = 0; i < pictures.count(); ++i) list.addItem(QString());
+    list.addItems(QStringList(pictures.count(), QString()));
     list.setItemHeight(itemHeight);
     list.setMaxVisibleItems(PictureListRows);
     list.setDrawItem([&pictures](ItemCanvas& canvas) {

@@ -17,7 +17,15 @@ namespace z2 {
 
 namespace {
 const QColor NameBoxColour{255, 255, 0};
-}
+
+// The two buttons beside the name box, shown while a name is typed.
+const struct {
+    const char* RenameControls::*name;
+    QStyle::StandardPixmap picture;
+    const char* accessibleName;
+} EditButtons[] = {{&RenameControls::okButton, QStyle::SP_DialogApplyButton, "OK"},
+                   {&RenameControls::cancelButton, QStyle::SP_DialogCancelButton, "Cancel"}};
+}  // namespace
 
 RenameEditor::RenameEditor(ComponentRegistry& controls, PageFrame& frame, RenameControls names, RenameTarget target)
     : controls_(controls), frame_(frame), names_(names), target_(target) {
@@ -26,15 +34,8 @@ RenameEditor::RenameEditor(ComponentRegistry& controls, PageFrame& frame, Rename
     QPalette yellow = box.palette();
     yellow.setColor(QPalette::Base, NameBoxColour);
     box.setPalette(yellow);
-    const struct {
-        const char* name;
-        QStyle::StandardPixmap picture;
-        const char* accessibleName;
-    } buttons[] = {{names_.okButton, QStyle::SP_DialogApplyButton, "OK"},
-                   {names_.cancelButton, QStyle::SP_DialogCancelButton, "Cancel"}};
-    for (const auto& button : buttons) {
-        auto& speedButton = control<QToolButton>(button.name);
-        speedButton.setIcon(speedButton.style()->standardIcon(button.picture));
+    for (const auto& button : EditButtons) {
+        auto& speedButton = control<QToolButton>(names_.*button.name);
         speedButton.setAccessibleName(QString::fromLatin1(button.accessibleName));
         speedButton.hide();
     }
@@ -53,6 +54,11 @@ RenameEditor::RenameEditor(ComponentRegistry& controls, PageFrame& frame, Rename
 void RenameEditor::RenameClick() {
     auto& box = control<QLineEdit>(names_.box);
     box.clear();
+    // Their pictures are drawn when they are first shown, not at start.
+    for (const auto& button : EditButtons) {
+        auto& speedButton = control<QToolButton>(names_.*button.name);
+        if (speedButton.icon().isNull()) speedButton.setIcon(speedButton.style()->standardIcon(button.picture));
+    }
     for (const char* part : {names_.box, names_.okButton, names_.cancelButton}) control<QWidget>(part).show();
     box.setFocus();
 }

@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include "platform/acting_picture.h"
+#include "platform/picture_combo_box.h"
 #include "platform/speed_button.h"
 #include "savegame/errors.h"
 
@@ -131,7 +132,14 @@ void onFocusLost(QWidget& control, std::function<void()> handler) {
 
 void ignoreTypedCharacters(QComboBox& list) {
     new EventHandler(list, isTypedCharacter, nullptr, EventHandler::Then::Consume);
-    new EventHandler(*list.view(), isTypedCharacter, nullptr, EventHandler::Then::Consume);
+    const auto inOpenList = [](QAbstractItemView* view) {
+        new EventHandler(*view, isTypedCharacter, nullptr, EventHandler::Then::Consume);
+    };
+    // A picture list that has no open list yet gets the filter when it makes one.
+    if (auto* pictures = qobject_cast<PictureComboBox*>(&list); pictures && !pictures->hasList())
+        QObject::connect(pictures, &PictureComboBox::listMade, pictures, inOpenList);
+    else
+        inOpenList(list.view());
 }
 
 void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler) { new WheelSteps(box, std::move(handler)); }

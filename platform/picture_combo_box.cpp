@@ -3,8 +3,12 @@
 #include "platform/error_guard.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
@@ -42,16 +46,64 @@ private:
     PictureComboBox& box_;
 };
 
+// The application's style, except that an open list is a list that shows
+// maxVisibleItems() items and scrolls, never a menu over the box.
+class ListPopupStyle : public QProxyStyle {
+public:
+    ListPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for all picture lists, made with the first and freed with the application.
+QStyle* listPopupStyle() {
+    static QPointer<QStyle> shared;
+    if (!shared) {
+        shared = new ListPopupStyle;
+        shared->setParent(qApp);
+    }
+    return shared;
+}
+
 }  // namespace
 
 PictureComboBox::PictureComboBox(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new ItemPainter(*this));
-    // The open list shows maxVisibleItems() items and scrolls, whatever the style.
-    setStyleSheet("QComboBox { combobox-popup: 0; }");
     const auto itemsChanged = [this] { failureReported_ = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, itemsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, itemsChanged);
     connect(model(), &QAbstractItemModel::modelReset, this, itemsChanged);
+}
+
+void PictureComboBox::makeList() {
+    if (listMade_) return;
+    listMade_ = true;
+    // Setting the painter makes the open list, under the application style,
+    // which gives it its frame and scroll bar; the list style comes after.
+    setItemDelegate(new ItemPainter(*this));
+    setStyle(listPopupStyle());
+    // A disabled box passes its state on to its list, but only to a list it
+    // already has: one made now is disabled as that one would be, so that it
+    // follows the box again when the box is enabled.
+    if (!isEnabled()) {
+        QWidget& list = *view()->window();
+        list.setEnabled(false);
+        list.setAttribute(Qt::WA_ForceDisabled, false);
+    }
+    emit listMade(view());
+}
+
+void PictureComboBox::showPopup() {
+    makeList();
+    QComboBox::showPopup();
+}
+
+void PictureComboBox::showEvent(QShowEvent* event) {
+    makeList();
+    QComboBox::showEvent(event);
 }
 
 void PictureComboBox::setItemHeight(int pixels) {

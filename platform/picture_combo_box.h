@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QPainter;
 class QPixmap;
 
@@ -32,6 +33,11 @@ struct ItemCanvas {
 // Nothing is painted for an item while no handler is set. The handler runs
 // inside the error guard; a failure is reported once the painting is over, and
 // once only until the items change.
+//
+// The open list, with its item painter, is made when the box is first shown
+// or opened, not with the box: a window holds dozens of these on pages that
+// are not shown yet, and each list costs ten times its box to make. A list Qt
+// makes sooner for a screen reader that asks for it gets the painter then.
 class PictureComboBox : public QComboBox {
     Q_OBJECT
 
@@ -39,6 +45,9 @@ public:
     using DrawItem = std::function<void(ItemCanvas& canvas)>;
 
     explicit PictureComboBox(QWidget* parent = nullptr);
+
+    bool hasList() const { return listMade_; }
+    void showPopup() override;
 
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int pixels);
@@ -49,10 +58,18 @@ public:
     // the focus frame.
     void paintItem(QPainter& painter, int index, const QRect& rect, bool selected, bool focused);
 
+signals:
+    // The open list is made: its view paints its items through the handler.
+    void listMade(QAbstractItemView* view);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void makeList();
+
+    bool listMade_ = false;
     int itemHeight_ = 16;
     DrawItem drawItem_;
     bool failureReported_ = false;

@@ -26,7 +26,9 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace z2 {
 
@@ -252,34 +254,55 @@ QString captionOf(const Component& component) {
     }
 }
 
-void setCaption(const Component& component, const QString& caption) {
+namespace {
+
+// Shows the caption; returns the group box or tab sheet whose controls take
+// their fallback names from it, or nullptr.
+QWidget* showCaption(const Component& component, const QString& caption) {
     QObject* object = component.object;
     switch (component.kind) {
     case Kind::Label:
     case Kind::StaticText:
         qobject_cast<QLabel*>(object)->setText(caption);
         updateAccessibleTexts(*qobject_cast<QWidget*>(object));
-        return;
-    case Kind::GroupBox:
-        qobject_cast<QGroupBox*>(object)->setTitle(caption);
-        updateNamesUnder(*qobject_cast<QWidget*>(object));
-        return;
+        return nullptr;
+    case Kind::GroupBox: {
+        auto* box = qobject_cast<QGroupBox*>(object);
+        box->setTitle(caption);
+        return box;
+    }
     case Kind::SpeedButton:
     case Kind::Button:
     case Kind::CheckBox:
     case Kind::RadioButton:
         qobject_cast<QAbstractButton*>(object)->setText(caption);
         updateAccessibleTexts(*qobject_cast<QWidget*>(object));
-        return;
-    case Kind::MenuItem: qobject_cast<QAction*>(object)->setText(caption); return;
+        return nullptr;
+    case Kind::MenuItem: qobject_cast<QAction*>(object)->setText(caption); return nullptr;
     case Kind::TabSheet: {
         auto* sheet = qobject_cast<QWidget*>(object);
         QTabWidget& tabs = pageControlOf(*sheet);
         tabs.setTabText(tabs.indexOf(sheet), caption);
-        updateNamesUnder(*sheet);
-        return;
+        return sheet;
     }
     default: throw EditorError("Component " + component.name.toStdString() + " has no caption");
+    }
+}
+
+}  // namespace
+
+void setCaption(const Component& component, const QString& caption) {
+    if (QWidget* holder = showCaption(component, caption)) updateNamesUnder(*holder);
+}
+
+void setCaptions(std::span<const CaptionChange> changes) {
+    std::vector<QWidget*> holders;
+    for (const CaptionChange& change : changes)
+        if (QWidget* holder = showCaption(*change.component, change.caption)) holders.push_back(holder);
+    // The names under a holder are brought up to date with those of every holder inside it.
+    for (QWidget* holder : holders) {
+        const auto inside = [holder](QWidget* outer) { return outer != holder && outer->isAncestorOf(holder); };
+        if (std::none_of(holders.begin(), holders.end(), inside)) updateNamesUnder(*holder);
     }
 }
 

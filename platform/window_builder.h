@@ -66,6 +66,15 @@ void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const
 QString captionOf(const Component& component);
 void setCaption(const Component& component, const QString& caption);
 
+// Sets many captions as setCaption does, bringing the names under each group
+// box or tab sheet up to date once all are set, so that a sheet's names are
+// not worked out again for every group box on it.
+struct CaptionChange {
+    const Component* component;
+    QString caption;
+};
+void setCaptions(std::span<const CaptionChange> changes);
+
 // The submenu of a menu item, made on first use, for items whose children are
 // created at run time.
 QMenu& submenuOf(QAction& item);

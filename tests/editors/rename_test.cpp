@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -90,6 +91,26 @@ TEST_F(RenameTest, ARussianHeroNameTypedGoesIntoTheHeroTheListAndTheFile) {
 
     open(file->path());
     EXPECT_EQ(selector("HeroNameBox").itemText(ThundaxItem), QString::fromUtf8("Иван-3 Д"));
+}
+
+TEST_F(RenameTest, TheNameBoxButtonsShowTheirPicturesWhenShown) {
+    const struct {
+        std::function<void()> start;
+        const char* ok;
+        const char* cancel;
+    } editors[] = {{[this] { renameHero(); }, "NewHeroNameOKButton", "NewHeroNameCancelButton"},
+                   {[this] { renameCastle(); }, "NewCastleNameOKButton", "NewCastleNameCancelButton"}};
+    for (const auto& editor : editors) {
+        editor.start();
+        for (const auto& [name, picture] : {std::pair{editor.ok, QStyle::SP_DialogApplyButton},
+                                            std::pair{editor.cancel, QStyle::SP_DialogCancelButton}}) {
+            auto& button = control<QAbstractButton>(name);
+            ASSERT_TRUE(shown(name)) << name;
+            EXPECT_EQ(button.icon().pixmap(16).toImage(), button.style()->standardIcon(picture).pixmap(16).toImage())
+                << name;
+        }
+        control<QAbstractButton>(editor.cancel).click();
+    }
 }
 
 TEST_F(RenameTest, AHeroNameOfThirteenFillsItsFieldAndLeavesTheRaceAlone) {

@@ -1,8 +1,11 @@
 #include "platform/events.h"
+#include "platform/picture_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -22,6 +25,25 @@ TEST(EventRules, AListRunsItsHandlerOnlyForTheUsersChoice) {
     EXPECT_TRUE(chosen.empty());
     emit list.activated(1);  // what a user's choice emits
     EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
+// A picture list makes its open list only when first shown: the letters are
+// ignored there too, for a list whose items have text.
+TEST(EventRules, TypedLettersChooseNothingInAPictureListOpenOrClosed) {
+    PictureComboBox list;
+    list.addItems({"alpha", "beta", "gamma"});
+    ignoreTypedCharacters(list);
+    list.show();
+    const auto typeG = [](QWidget& target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, QStringLiteral("g"));
+        QCoreApplication::sendEvent(&target, &press);
+    };
+    typeG(list);
+    EXPECT_EQ(list.currentIndex(), 0);
+    list.showPopup();
+    typeG(*list.view());
+    EXPECT_EQ(list.view()->currentIndex().row(), 0);
+    list.hidePopup();
 }
 
 TEST(EventRules, ACheckBoxRunsItsHandlerAlsoWhenTheProgramSetsIt) {

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace z2 {
@@ -222,6 +225,8 @@ TEST(PictureComboBox, ListItemsHaveTheFixedHeightAndTheirSelection) {
     PictureComboBox box;
     box.setItemHeight(95);
     box.addItems({"", ""});
+    // The box makes its open list when it is first shown.
+    box.show();
     std::vector<Painted> painted;
     box.setDrawItem([&](ItemCanvas& canvas) { painted.push_back({canvas.index, canvas.rect, canvas.selected}); });
     QStyleOptionViewItem option;
@@ -237,6 +242,66 @@ TEST(PictureComboBox, ListItemsHaveTheFixedHeightAndTheirSelection) {
     EXPECT_EQ(painted[0].index, 1);
     EXPECT_EQ(painted[0].rect, option.rect);
     EXPECT_TRUE(painted[0].selected);
+}
+
+// Fusion, the offscreen style, opens a plain list as a menu of all its items
+// over the box; a picture list still opens as a list of maxVisibleItems()
+// items that scrolls, each painted by the handler.
+TEST(PictureComboBox, TheOpenListShowsItsVisibleItemsAndScrollsWhateverTheStyle) {
+    QComboBox plain;
+    QStyleOptionComboBox plainOption;
+    plainOption.initFrom(&plain);
+    plainOption.editable = false;
+    ASSERT_TRUE(plain.style()->styleHint(QStyle::SH_ComboBox_Popup, &plainOption, &plain));
+
+    QWidget window;
+    window.resize(200, 300);
+    auto* box = new PictureComboBox(&window);
+    box->setGeometry(10, 10, 90, 24);
+    box->setItemHeight(20);
+    box->setMaxVisibleItems(3);
+    for (int i = 0; i < 10; ++i) box->addItem("");
+    const auto colourOf = [](int index) { return QColor::fromHsv(36 * index, 255, 255); };
+    std::vector<int> painted;
+    box->setDrawItem([&](ItemCanvas& canvas) {
+        painted.push_back(canvas.index);
+        canvas.brush = colourOf(canvas.index);
+        canvas.fill();
+    });
+    window.show();
+    box->showPopup();
+    QCoreApplication::processEvents();
+
+    QAbstractItemView& list = *box->view();
+    ASSERT_TRUE(list.window()->isVisible());
+    EXPECT_EQ(list.viewport()->height(), 3 * 20);
+    EXPECT_GT(list.verticalScrollBar()->maximum(), 0);
+    for (const int first : {0, 7}) {
+        list.scrollTo(box->model()->index(first, 0), QAbstractItemView::PositionAtTop);
+        painted.clear();
+        const QImage shown = list.viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_NE(std::find(painted.begin(), painted.end(), first + row), painted.end()) << first + row;
+            EXPECT_EQ(shown.pixelColor(40, 20 * row + 10).rgb(), colourOf(first + row).rgb()) << first + row;
+        }
+    }
+    box->hidePopup();
+}
+
+// The open list is made when the box is first shown; one made while the box
+// is disabled is disabled with it and follows it from then on.
+TEST(PictureComboBox, AListFirstShownWhileDisabledFollowsTheBox) {
+    PictureComboBox box;
+    box.addItems({"", ""});
+    box.setEnabled(false);
+    EXPECT_FALSE(box.hasList());
+    box.show();
+    ASSERT_TRUE(box.hasList());
+    EXPECT_FALSE(box.view()->isEnabled());
+    box.setEnabled(true);
+    EXPECT_TRUE(box.view()->isEnabled());
+    box.setEnabled(false);
+    EXPECT_FALSE(box.view()->isEnabled());
 }
 
 TEST(PictureComboBox, AFailingHandlerIsReportedOnceAfterThePainting) {
