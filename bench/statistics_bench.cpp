@@ -19,27 +19,30 @@ using z2::bench::heapInUse;
 using z2::bench::seconds;
 using z2::bench::Window;
 
-// The controls both tables copy: 54 hero rows of 61, 72 castle rows of 31.
-constexpr std::size_t TableControls = 54 * 61 + 72 * 31;
+// The controls the tables copy: 54 hero rows of 61, 72 castle rows of 31.
+constexpr std::size_t HeroTableControls = 54 * 61, TableControls = HeroTableControls + 72 * 31;
 
-// Builds both tables on their shown tabs, the event loop running as it does
-// for a user, until every row is painted.
-void buildBothTables(Window& window) {
+// Builds the hero table, and the castle table too unless `heroesOnly`, on
+// their shown tabs, the event loop running as it does for a user, until every
+// row is painted.
+void buildTables(Window& window, bool heroesOnly = false) {
     window.showTab("PageControl", "StatisticsTab");
     Window::settle();
     window.showTab("PageControl1", "StatisticsHeroTab");
     window.control<QToolButton>("AllHeroes").click();
-    window.showTab("PageControl1", "StatisticsCastleTab");
-    window.control<QToolButton>("AllCastles").click();
+    if (!heroesOnly) {
+        window.showTab("PageControl1", "StatisticsCastleTab");
+        window.control<QToolButton>("AllCastles").click();
+    }
     Window::settle();
 }
 
 // Bare widgets under a shown parent, as many as the tables hold.
-std::unique_ptr<QWidget> shownBareWidgets() {
+std::unique_ptr<QWidget> shownBareWidgets(std::size_t count = TableControls) {
     auto parent = std::make_unique<QWidget>();
     parent->resize(800, 600);
     parent->show();
-    for (std::size_t i = 0; i < TableControls; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         auto* widget = new QWidget(parent.get());
         widget->setGeometry(static_cast<int>(i % 40) * 20, static_cast<int>(i / 40 % 30) * 20, 18, 18);
         widget->show();
@@ -58,7 +61,7 @@ void BM_StatisticsTables(benchmark::State& state) {
         window.open(file.path());
         Window::settle();
         const std::size_t before = heapInUse();
-        const double s = seconds([&] { buildBothTables(window); });
+        const double s = seconds([&] { buildTables(window); });
         added = heapInUse() - before;
         // The first build also draws the pictures it shows, which stay for the next.
         if (firstAdded == 0) firstAdded = added;
@@ -87,14 +90,18 @@ void BM_StatisticsTables(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticsTables)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The reopen tears both tables down and reads the file again.
+// The reopen tears the tables down and reads the file again: after the hero
+// table alone (argument 1) and after both (2), to show the teardown grows as
+// the controls do.
 void BM_ReopenAfterTables(benchmark::State& state) {
     z2::fixtures::TempFile file(z2::fixtures::fullSave(144).build());
+    const bool heroesOnly = state.range(0) == 1;
+    const std::size_t controls = heroesOnly ? HeroTableControls : TableControls;
     Window window;
     double work = 0, plain = 0, floor = 0;
     for (auto _ : state) {
         window.open(file.path());
-        buildBothTables(window);
+        buildTables(window, heroesOnly);
         const double s = seconds([&] {
             window.open(file.path());
             Window::settle();
@@ -105,13 +112,13 @@ void BM_ReopenAfterTables(benchmark::State& state) {
             window.open(file.path());
             Window::settle();
         });
-        std::unique_ptr<QWidget> parent = shownBareWidgets();
+        std::unique_ptr<QWidget> parent = shownBareWidgets(controls);
         floor += seconds([&] { parent.reset(); });
     }
     state.counters["ratio"] = work / floor;
     state.counters["to_plain_reopen"] = work / plain;
     state.counters["plain_reopen_ms"] = 1000 * plain / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ReopenAfterTables)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReopenAfterTables)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
