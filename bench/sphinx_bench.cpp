@@ -6,6 +6,9 @@
 #include "tests/fixtures/save_builder.h"
 #include "tests/fixtures/temp_file.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 using z2::bench::seconds;
@@ -38,7 +41,7 @@ void BM_OpenSphinxes(benchmark::State& state) {
     Window window;
     window.open(file.path());
     Window::settle();
-    double work = 0, empty = 0, floor = 0;
+    double work = 0, empty = 0, floor = 0, made = 0;
     for (auto _ : state) {
         // Each open starts from the page holding no sphinxes.
         window.open(none.path());
@@ -53,6 +56,7 @@ void BM_OpenSphinxes(benchmark::State& state) {
         });
         work += s;
         state.SetIterationTime(s);
+        made += static_cast<double>(window.form->sphinxPage().rowsMade());
         floor += seconds([&] { z2::bench::readWithLibrary(floorFile.path()); });
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -60,7 +64,49 @@ void BM_OpenSphinxes(benchmark::State& state) {
     state.counters["no_sphinx_ms"] = 1000 * empty / iterations;
     state.counters["read_ms"] = 1000 * floor / iterations;
     if (count > 0) state.counters["per_sphinx_us"] = 1e6 * (work - empty) / iterations / static_cast<double>(count);
+    // The open makes the rows in view; the rest come as the page is scrolled or waits.
+    state.counters["rows_made"] = made / iterations;
 }
 BENCHMARK(BM_OpenSphinxes)->Arg(8)->Arg(64)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The rows an open leaves for later, made at once: the user picks the sphinx
+// tab right after the open and drags its scroll bar straight to the end,
+// before the page has made them while it waits. Beside the same steps once
+// every row is made (as the open did before rows were left for later).
+void BM_SphinxPageToTheEnd(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    z2::fixtures::TempFile file(sphinxSave(count)), none(sphinxSave(0));
+    Window window;
+    auto& bar = *window.control<QScrollArea>("SphinxContainer").verticalScrollBar();
+    const auto open = [&] {
+        window.open(none.path());
+        window.open(file.path());
+        Window::settle();
+    };
+    const auto toTheEnd = [&] {
+        window.showTab("PageControl", "SphinxInfoTab");
+        Window::settle();
+        bar.setValue(bar.maximum());
+        Window::settle();
+    };
+    const auto back = [&] {
+        bar.setValue(0);
+        window.showTab("PageControl", "CommonGameInfoTab");
+        Window::settle();
+    };
+    double made = 0;
+    for (auto _ : state) {
+        open();
+        const double s = seconds(toTheEnd);
+        state.SetIterationTime(s);
+        back();
+        open();
+        window.form->sphinxPage().makeEveryRow();
+        made += seconds(toTheEnd);
+        back();
+    }
+    state.counters["every_row_made_ms"] = 1000 * made / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SphinxPageToTheEnd)->Arg(8)->Arg(64)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

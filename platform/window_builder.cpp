@@ -114,7 +114,13 @@ QWidget* newWidget(Kind kind, const QString& caption, QWidget* parent = nullptr)
     throw EditorError("No widget for this kind of control");
 }
 
-void placeWidget(QWidget& widget, const ControlRow& row, QObject& parent, QWidget& window, const QString& caption) {
+// A control placed in a scroll box: the window's tables cover the box's
+// children exactly as each comes; a control made at run time grows the box's
+// area once it is shown (createRunTimeControl).
+enum class Cover { Exactly, Later };
+
+void placeWidget(QWidget& widget, const ControlRow& row, QObject& parent, QWidget& window, const QString& caption,
+                 Cover cover) {
     if (row.kind == Kind::TabSheet) {
         auto* tabs = qobject_cast<QTabWidget*>(&parent);
         if (!tabs) throw EditorError("Tab sheet " + std::string(row.name) + " must be placed on a page control");
@@ -133,7 +139,8 @@ void placeWidget(QWidget& widget, const ControlRow& row, QObject& parent, QWidge
     }
     widget.setParent(&childAreaOf(parent));
     widget.setGeometry(row.geometry);
-    if (auto* box = qobject_cast<QScrollArea*>(&parent)) coverChildren(*box);
+    if (cover == Cover::Exactly)
+        if (auto* box = qobject_cast<QScrollArea*>(&parent)) coverChildren(*box);
 }
 
 QAction* newMenuItem(QObject& parent, const QString& caption, const ControlRow& row) {
@@ -150,9 +157,7 @@ QAction* newMenuItem(QObject& parent, const QString& caption, const ControlRow& 
     return item;
 }
 
-}  // namespace
-
-QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row) {
+QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row, Cover cover) {
     const QString caption = text(row.caption);
     if (registry.find(text(row.name)))
         throw EditorError("A component named " + std::string(row.name) + " already exists");
@@ -162,7 +167,7 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
         control = newMenuItem(parent, caption, row);
     } else {
         std::unique_ptr<QWidget> widget(newWidget(row.kind, caption));
-        placeWidget(*widget, row, parent, window, caption);
+        placeWidget(*widget, row, parent, window, caption, cover);
         control = widget.release();
     }
     control->setObjectName(text(row.name));
@@ -170,6 +175,20 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
     registry.add(control, row.kind);
     if (auto* widget = qobject_cast<QWidget*>(control)) nameNewControl(registry, *widget, row.kind);
     return control;
+}
+
+// The area of the box grows to cover one more child, as coverChildren would
+// cover it beside children the area covers already.
+void growToCover(QScrollArea& box, const QWidget& child) {
+    QWidget* area = box.widget();
+    const QRect covered = QRect(QPoint(0, 0), area->size()) | child.geometry() | QRect(0, 0, 1, 1);
+    area->resize(covered.right() + 1, covered.bottom() + 1);
+}
+
+}  // namespace
+
+QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row) {
+    return createControl(registry, window, row, Cover::Exactly);
 }
 
 QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const QString& name, QObject& parent) {
@@ -220,13 +239,17 @@ void coverChildren(QScrollArea& box) {
 }
 
 QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,
-                              const char* parent, QRect geometry, int tag) {
+                              const char* parent, QRect geometry, int tag,
+                              const std::function<void(QWidget&)>& beforeShown) {
     const QByteArray utf8 = name.toUtf8();
-    QObject* made = createControl(registry, window, {utf8.constData(), kind, parent, geometry, tag, ""});
+    QObject* made = createControl(registry, window, {utf8.constData(), kind, parent, geometry, tag, ""}, Cover::Later);
     if (auto* widget = qobject_cast<QWidget*>(made)) {
+        if (beforeShown) beforeShown(*widget);
         widget->show();
-        // A hidden control does not count for the area of the scroll box it stands in.
-        if (auto* box = qobject_cast<QScrollArea*>(registry.find(text(parent)))) coverChildren(*box);
+        // A hidden control does not count for the area of the scroll box it
+        // stands in: it is covered once shown, as it stands then. Covering
+        // only the new control keeps making many controls in one box linear.
+        if (auto* box = qobject_cast<QScrollArea*>(registry.find(text(parent)))) growToCover(*box, *widget);
     }
     return made;
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QAction;
@@ -33,9 +34,15 @@ struct ControlRow {
 QObject* createControl(ComponentRegistry& registry, QWidget& window, const ControlRow& row);
 
 // A control the program creates while the window is up, with a name made at
-// run time and no caption; a widget is shown at once.
+// run time and no caption; a widget is shown at once. In a scroll box, the
+// box's area grows to cover it as it stands once shown, and never shrinks
+// here: where controls of the box were freed, call coverChildren first for
+// an exact fit. `beforeShown`, when given, sets the widget up before it is
+// shown: one that shows at once, in a parent already shown, lays itself out
+// again for each setting made after.
 QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, const QString& name, Kind kind,
-                              const char* parent, QRect geometry, int tag);
+                              const char* parent, QRect geometry, int tag,
+                              const std::function<void(QWidget&)>& beforeShown = {});
 
 // A copy of a registered label, image or bevel, made and registered under
 // `name` in `parent` (a scroll box places it in its scrolled area), with the
@@ -54,7 +61,8 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
 void showCopy(QWidget& copy, const QWidget& source);
 
 // A scroll box scrolls over all of its children that are not hidden: its
-// area grows or shrinks to cover them.
+// area grows or shrinks to cover them. A window table's control placed in a
+// scroll box is covered so at once.
 void coverChildren(QScrollArea& box);
 
 // Creates every row of a table in order; a row's parent must come before it.

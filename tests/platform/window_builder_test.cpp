@@ -94,6 +94,25 @@ TEST_F(WindowBuilder, AScrollBoxCoversItsChildren) {
     EXPECT_GE(box.widget()->height(), 432);
 }
 
+TEST_F(WindowBuilder, ARunTimeControlGrowsItsScrollBoxOnceShownAndACoverFitsItAgain) {
+    auto& box = registry.get<QScrollArea>("Scroller");
+    QWidget& area = *box.widget();
+    window.show();
+    registry.get<QTabWidget>("Pages").setCurrentWidget(&registry.get<QWidget>("SecondTab"));
+    bool shownWhileSetUp = true;
+    QObject* far = createRunTimeControl(registry, window, "FarLabel", Kind::Label, "Scroller", {20, 600, 50, 16}, 0,
+                                        [&](QWidget& made) { shownWhileSetUp = made.isVisible(); });
+    EXPECT_FALSE(shownWhileSetUp);
+    EXPECT_TRUE(qobject_cast<QWidget*>(far)->isVisible());
+    EXPECT_EQ(area.size(), QSize(70, 616));
+
+    delete far;
+    createRunTimeControl(registry, window, "NearLabel", Kind::Label, "Scroller", {0, 0, 10, 10}, 0);
+    EXPECT_EQ(area.size(), QSize(70, 616)) << "a control made at run time never shrinks the area";
+    coverChildren(box);
+    EXPECT_EQ(area.size(), QSize(42, 432)) << "the far image of the table and the near label";
+}
+
 TEST_F(WindowBuilder, SetCaptionReachesWhatTheUserSees) {
     for (const char* name : {"FileMenu", "SecondTab", "Frame", "PathLabel", "Building", "AllHeroes"}) {
         setCaption(component(name), "English");

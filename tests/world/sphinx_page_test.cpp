@@ -2,16 +2,21 @@
 // mouse wheel.
 #include "tests/world/map_page_fixture.h"
 
+#include "platform/default_locale.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/utf8_text.h"
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/records.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace z2 {
@@ -171,6 +176,261 @@ TEST_F(SphinxPage, TheWheelScrollsTenPixelsAStep) {
     auto& statistics = control<QScrollArea>("ScrollBox1");
     wheel(*statistics.viewport(), -120);
     EXPECT_EQ(statistics.verticalScrollBar()->value(), 0) << "nothing to scroll: the box keeps its range";
+}
+
+// Rows are made as they come into view: the rows a read leaves for later
+// must come out as every row comes out of a read that makes them all, which
+// it does while a screen reader is on.
+
+// The map save with many times the rows the box shows, of every kind:
+// answered ones, artifacts, rewards on two lines.
+SaveBuilder manySphinxes(int count = 40) {
+    SaveBuilder b = fixtures::mapSave();
+    for (int s = 0; s < count; ++s) {
+        SphinxEntry entry;
+        entry.waiting = s % 7 != 3;
+        entry.riddle = "Riddle " + std::to_string(s) + ": what walks on four legs in the morning?";
+        entry.answers = {"man", "a man " + std::to_string(s)};
+        for (int r = 0; r <= s % 7; r += 2) entry.rewards[static_cast<std::size_t>((s + r) % 7)] = 10 * (s + 1) + r;
+        if (s % 3 == 0) entry.artifact = static_cast<std::uint16_t>(s % 50);
+        b.sphinx(static_cast<std::size_t>(s % 36) * 2, 50 + static_cast<std::size_t>(s / 36) * 2, entry);
+    }
+    return b;
+}
+
+// A screen reader comes on for as long as this lives.
+struct ReaderOn {
+    ReaderOn() { QAccessible::setActive(true); }
+    ~ReaderOn() { QAccessible::setActive(false); }
+};
+
+// A main window of its own, in English, with every dialog scripted.
+struct Window {
+    Window() {
+        const ScopedDefaultLocale systemLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        setDefaultErrorPrompter(&prompter);
+        form = std::make_unique<TForm1>(state, prompter, QList<QByteArray>{});
+    }
+    ~Window() {
+        form.reset();
+        setDefaultErrorPrompter(nullptr);
+        setErrorHandler({});
+    }
+    template <class T>
+    T& control(const char* name) {
+        return form->components().get<T>(QString::fromLatin1(name));
+    }
+    void read(const SaveBuilder& b) {
+        file.emplace(b.build());
+        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(file->path()));
+        form->OpenFileProcedure();
+    }
+    void toRussian() { form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton")); }
+    QScrollArea& box() { return control<QScrollArea>("SphinxContainer"); }
+    void showPage() {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        control<QTabWidget>("PageControl").setCurrentWidget(&control<QWidget>("SphinxInfoTab"));
+    }
+    // The user drags the scroll bar down to the end, a view at a time.
+    void scrollToTheEnd() {
+        QScrollBar& bar = *box().verticalScrollBar();
+        while (bar.value() < bar.maximum()) bar.setValue(bar.value() + box().viewport()->height());
+    }
+
+    // The window's controls that the Tab order chains, taking the focus or not, in that order.
+    QStringList chain() {
+        QStringList chained;
+        QWidget* start = form.get();
+        const ComponentRegistry& controls = form->components();
+        for (QWidget* at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain())
+            if (controls.contains(at) && controls.kindOf(at) != Kind::Label) chained << at->objectName();
+        return chained;
+    }
+    static QString pictureOf(const QLabel& label) {
+        const QImage picture = label.pixmap().toImage();
+        if (picture.isNull()) return {};
+        return QString::number(qHashBits(picture.constBits(), picture.sizeInBytes()), 16);
+    }
+    // What a user sees and a screen reader reads of every control of the
+    // rows, in the order the registry holds them; the page's arrays of them,
+    // the box's area and the window's Tab order.
+    QStringList rows() {
+        QStringList seen;
+        QWidget* area = box().widget();
+        for (const Component& c : form->components().components()) {
+            auto* shown = qobject_cast<QWidget*>(c.object);
+            if (!shown || shown->parentWidget() != area) continue;
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+            QString line = QString("%1 kind %2 at %3,%4 %5x%6 hidden %7 role %8 | %9 | %10")
+                               .arg(c.name)
+                               .arg(static_cast<int>(c.kind))
+                               .arg(shown->x())
+                               .arg(shown->y())
+                               .arg(shown->width())
+                               .arg(shown->height())
+                               .arg(shown->isHidden())
+                               .arg(reader->role())
+                               .arg(reader->text(QAccessible::Name), reader->text(QAccessible::Description));
+            if (auto* label = qobject_cast<QLabel*>(shown))
+                line += QString(" | %1 | picture %2 | buddy %3 | aligned %4")
+                            .arg(label->text(), pictureOf(*label),
+                                 label->buddy() ? label->buddy()->objectName() : QString())
+                            .arg(static_cast<int>(label->alignment()));
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(shown))
+                line += QString(" | %1 | read only %2 | bar %3")
+                            .arg(memo->toPlainText())
+                            .arg(memo->isReadOnly())
+                            .arg(static_cast<int>(memo->verticalScrollBarPolicy()));
+            seen << line + QString(" | hint %1 %2 | font %3")
+                               .arg(hint(*shown))
+                               .arg(showsHint(*shown))
+                               .arg(shown->font().toString());
+        }
+        const RunTimeControls& rt = form->runTime();
+        const auto names = [](const auto& row) {
+            QStringList held;
+            for (const auto& c : row) held << (c ? c->objectName() : QString("-"));
+            return held.join(' ');
+        };
+        seen << names(rt.SphinxRiddleMemos) << names(rt.SphinxAnswerMemos) << names(rt.SphinxRewardImages)
+             << names(rt.SphinxLabels);
+        seen << QString("area %1x%2").arg(area->width()).arg(area->height());
+        // Where the rows stand in the window's Tab order, and in what order.
+        seen << chain();
+        return seen;
+    }
+    // The area as it covers the controls in it, as coverChildren covers them.
+    QSize cover() {
+        const QRect covered = box().widget()->childrenRect() | QRect(0, 0, 1, 1);
+        return {covered.right() + 1, covered.bottom() + 1};
+    }
+
+    EditorState state;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> form;
+    std::optional<TempFile> file;
+};
+
+struct LaterRowsCase {
+    const char* name;
+    SaveBuilder (*save)();
+    bool russianFirst;  // the language switched before the rows are made
+    bool fails;         // the read stops at a row the save cannot show
+};
+void PrintTo(const LaterRowsCase& c, std::ostream* out) { *out << c.name; }
+
+// A waiting sphinx whose entry holds no answer: the read stops there.
+SaveBuilder stoppedAtRow33() {
+    SaveBuilder b = manySphinxes(30);
+    std::vector<std::uint8_t> entry = fixtures::sphinxEntryBytes({.answers = {"none"}, .riddle = "Unanswerable"});
+    entry[sphinx::SphinxAnswerCount.offset] = 0;
+    b.sphinx(70, 70, entry).sphinx(71, 71, SphinxEntry{});
+    return b;
+}
+
+const LaterRowsCase LaterRowsCases[] = {
+    {"English", [] { return manySphinxes(); }, false, false},
+    {"RussianBeforeTheRowsAreMade", [] { return manySphinxes(); }, true, false},
+    {"StoppedByTheSave", stoppedAtRow33, false, true},
+};
+
+class SphinxRowsMadeLater : public ::testing::TestWithParam<LaterRowsCase> {};
+
+TEST_P(SphinxRowsMadeLater, AreTheRowsAReadMakesWithAScreenReaderOn) {
+    const LaterRowsCase& c = GetParam();
+    QStringList atOnce;
+    {
+        Window window;
+        const ReaderOn reader;
+        window.read(c.save());
+        EXPECT_EQ(window.prompter.errors().size(), c.fails ? 1 : 0);
+        EXPECT_EQ(window.form->sphinxPage().rowsMade(), c.fails ? 34u : 43u) << "every row at the read";
+        if (c.russianFirst) window.toRussian();
+        atOnce = window.rows();
+    }
+    Window window;
+    window.read(c.save());
+    EXPECT_EQ(window.prompter.errors().size(), c.fails ? 1 : 0);
+    if (c.russianFirst) window.toRussian();
+    if (!c.fails) {
+        EXPECT_LT(window.form->sphinxPage().rowsMade(), 10u) << "the rows in view";
+    }
+    window.showPage();
+    window.scrollToTheEnd();
+    const QStringList later = window.rows();
+    EXPECT_EQ(later.join('\n').toStdString(), atOnce.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SphinxRowsMadeLater, ::testing::ValuesIn(LaterRowsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SphinxRowsAsTheyCome, TheAreaCoversEveryRowBeforeItIsMadeAndShrinksForFewer) {
+    Window window;
+    window.read(manySphinxes());
+    QScrollArea& box = window.box();
+    const QSize area = box.widget()->size();
+    window.showPage();
+    EXPECT_EQ(box.verticalScrollBar()->maximum(), area.height() - box.viewport()->height());
+    window.scrollToTheEnd();
+    EXPECT_EQ(box.widget()->size(), area);
+    EXPECT_EQ(area, window.cover()) << "as the rows cover it once all are made";
+
+    window.read(manySphinxes(2));
+    EXPECT_EQ(box.widget()->size(), window.cover()) << "fewer rows: the area shrinks to them";
+    EXPECT_EQ(window.form->sphinxPage().rowsMade(), 5u);
+}
+
+TEST(SphinxRowsAsTheyCome, TabReachesEveryMemoInOrderWithItInViewAndShiftTabFromPastThePageTheLast) {
+    Window window;
+    window.read(manySphinxes());
+    window.showPage();
+    QScrollArea& box = window.box();
+    ASSERT_LT(window.form->runTime().SphinxRiddleMemos.size(), 10u) << "the rows in view";
+
+    box.setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* memo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        if (!memo) break;
+        reached << memo->objectName();
+        // The box brings the memo's text cursor into view.
+        const QRect cursor = memo->cursorRect().translated(memo->viewport()->mapTo(box.viewport(), QPoint()));
+        EXPECT_TRUE(box.viewport()->rect().contains(cursor)) << memo->objectName().toStdString() << " is in view";
+    }
+    QStringList expected;
+    for (const auto& riddle : window.form->runTime().SphinxRiddleMemos)
+        if (riddle) expected << riddle->objectName() << QString(riddle->objectName()).replace("Text", "AnswersText");
+    EXPECT_EQ(window.form->runTime().SphinxRiddleMemos.size(), 43u);
+    EXPECT_EQ(reached, expected);
+
+    // Shift+Tab from past the page, before the rows below the view are made.
+    box.verticalScrollBar()->setValue(0);
+    window.read(manySphinxes());
+    window.showPage();
+    ASSERT_LT(window.form->sphinxPage().rowsMade(), 43u);
+    window.control<QTabWidget>("PageControl").findChild<QTabBar*>()->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 20 && !qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window.form->runTime().SphinxAnswerMemos.back());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShpinxRiddleAnswersText42");
+}
+
+TEST(SphinxRowsAsTheyCome, TheRestComeWhileTheProgramWaitsOnceThePageIsShown) {
+    Window window;
+    window.read(manySphinxes());
+    const std::size_t atRead = window.form->sphinxPage().rowsMade();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.form->sphinxPage().rowsMade(), atRead) << "nothing while the page was never shown";
+    window.showPage();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.form->sphinxPage().rowsMade() < 43 && !waited.hasExpired(10000)) QCoreApplication::processEvents();
+    EXPECT_EQ(window.form->sphinxPage().rowsMade(), 43u);
+    EXPECT_EQ(window.box().widget()->size(), window.cover());
 }
 
 }  // namespace
