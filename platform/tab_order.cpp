@@ -37,13 +37,15 @@ void collectControls(const ComponentRegistry& registry, QWidget& container, QWid
     }
 }
 
-void sortIntoReadingOrder(std::vector<Placed>& controls) {
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const Placed& a, const Placed& b) { return a.place.top() < b.place.top(); });
+// Row by row from the top, left to right on a row.
+template <class T, class PlaceOf>
+void sortIntoReadingOrder(std::vector<T>& controls, PlaceOf placeOf) {
+    const auto top = [&](const T& c) { return placeOf(c).top(); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const T& a, const T& b) { return top(a) < top(b); });
     for (auto row = controls.begin(); row != controls.end();) {
-        const int middle = row->place.center().y();
-        const auto end = std::find_if(row, controls.end(), [&](const Placed& c) { return c.place.top() > middle; });
-        std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return a.place.left() < b.place.left(); });
+        const int middle = placeOf(*row).center().y();
+        const auto end = std::find_if(row, controls.end(), [&](const T& c) { return top(c) > middle; });
+        std::stable_sort(row, end, [&](const T& a, const T& b) { return placeOf(a).left() < placeOf(b).left(); });
         row = end;
     }
 }
@@ -51,7 +53,7 @@ void sortIntoReadingOrder(std::vector<Placed>& controls) {
 void appendChain(const ComponentRegistry& registry, QWidget& container, std::vector<QWidget*>& chain) {
     std::vector<Placed> controls;
     collectControls(registry, container, container, controls);
-    sortIntoReadingOrder(controls);
+    sortIntoReadingOrder(controls, [](const Placed& c) { return c.place; });
     for (const Placed& c : controls) {
         const Kind kind = registry.kindOf(c.control);
         // A page control passes the focus to its tabs; chained itself, it would
@@ -64,11 +66,7 @@ void appendChain(const ComponentRegistry& registry, QWidget& container, std::vec
     }
 }
 
-}  // namespace
-
-void orderTabChain(const ComponentRegistry& registry, QWidget& top) {
-    std::vector<QWidget*> chain;
-    appendChain(registry, top, chain);
+void setChain(const std::vector<QWidget*>& chain) {
     // Qt orders only controls that take the focus: the others do for the moment.
     std::vector<QWidget*> focusless;
     for (QWidget* control : chain) {
@@ -78,6 +76,27 @@ void orderTabChain(const ComponentRegistry& registry, QWidget& top) {
     }
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     for (QWidget* control : focusless) control->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+void orderTabChain(const ComponentRegistry& registry, QWidget& top) {
+    std::vector<QWidget*> chain;
+    appendChain(registry, top, chain);
+    setChain(chain);
+}
+
+std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls) {
+    sortIntoReadingOrder(controls, [](const QWidget* c) { return c->geometry(); });
+    return controls;
+}
+
+QWidget* chainAfter(QWidget& previous, std::vector<QWidget*> controls) {
+    if (controls.empty()) return &previous;
+    std::vector<QWidget*> chain = inReadingOrder(std::move(controls));
+    chain.insert(chain.begin(), &previous);
+    setChain(chain);
+    return chain.back();
 }
 
 }  // namespace z2

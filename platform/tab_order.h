@@ -2,6 +2,8 @@
 
 #include "platform/component_registry.h"
 
+#include <vector>
+
 class QWidget;
 
 namespace z2 {
@@ -15,5 +17,15 @@ namespace z2 {
 // focus policy now, so one made focusable later already stands in order.
 // Controls created later join the chain at its end.
 void orderTabChain(const ComponentRegistry& registry, QWidget& top);
+
+// Puts controls made after orderTabChain ran into the Tab order where it would
+// have put them: right after `previous`, in reading order by the same rule.
+// The controls share one parent and hold no registered controls themselves;
+// those that take no focus are chained too, as orderTabChain chains them.
+// Returns the last of them in that order, or `previous` when there are none.
+QWidget* chainAfter(QWidget& previous, std::vector<QWidget*> controls);
+
+// The controls of one parent in that reading order.
+std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls);
 
 }  // namespace z2

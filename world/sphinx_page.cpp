@@ -6,7 +6,7 @@
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_control.h"
-#include "platform/tab_chain.h"
+#include "platform/tab_order.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
 #include "platform/window_builder.h"
