@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace z2 {
 
@@ -22,6 +23,36 @@ inline void bringForward(QWidget& sheet) {
         if (tabs && tabs->indexOf(page) >= 0) showTab(*tabs, *page);
     }
 }
+
+// A main window of its own under a chosen system locale, with every dialog
+// scripted, for a test that starts more than one.
+struct OwnWindow {
+    explicit OwnWindow(const QLocale& locale) {
+        const ScopedDefaultLocale systemLocale(locale);
+        setDefaultErrorPrompter(&prompter);
+        form = std::make_unique<TForm1>(state, prompter, QList<QByteArray>{});
+    }
+    ~OwnWindow() {
+        form.reset();
+        setDefaultErrorPrompter(nullptr);
+        setErrorHandler({});
+    }
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+
+    template <class T>
+    T& control(const QString& name) {
+        return form->components().get<T>(name);
+    }
+    void open(const std::string& path) {
+        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(path));
+        form->OpenFileProcedure();
+    }
+
+    EditorState state;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> form;
+};
 
 // Starts the main window under a chosen system locale, with every dialog scripted.
 class FormTest : public ::testing::Test {

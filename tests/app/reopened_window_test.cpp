@@ -84,27 +84,10 @@ SaveBuilder secondSave() {
     return b;
 }
 
-// A main window of its own, with every dialog scripted.
-struct Window {
-    explicit Window(bool english) {
-        const ScopedDefaultLocale systemLocale(english ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                       : QLocale(QLocale::Russian, QLocale::Russia));
-        setDefaultErrorPrompter(&prompter);
-        form = std::make_unique<TForm1>(state, prompter, QList<QByteArray>{});
-    }
-    ~Window() {
-        form.reset();
-        setDefaultErrorPrompter(nullptr);
-        setErrorHandler({});
-    }
-    template <class T>
-    T& control(const QString& name) {
-        return form->components().get<T>(name);
-    }
-    void open(const std::string& path) {
-        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(path));
-        form->OpenFileProcedure();
-    }
+// A main window of its own, in English or Russian.
+struct Window : OwnWindow {
+    explicit Window(bool english)
+        : OwnWindow(english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Russian, QLocale::Russia)) {}
     void switchLanguage(bool english) {
         form->ChangeLanguage(&control<QToolButton>(english ? "EnglishLanguageButton" : "RussianLanguageButton"));
     }
@@ -152,10 +135,6 @@ struct Window {
         control<QToolButton>("GrailButton").click();
         control<QToolButton>("MapViewButton").click();
     }
-
-    EditorState state;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TForm1> form;
 };
 
 // The tab sheets a user can bring up now: the window keeps some closed while

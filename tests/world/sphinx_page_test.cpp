@@ -2,6 +2,8 @@
 // mouse wheel.
 #include "tests/world/map_page_fixture.h"
 
+#include "tests/app/form_fixture.h"
+
 #include "platform/default_locale.h"
 #include "platform/events.h"
 #include "platform/hints.h"
@@ -204,26 +206,12 @@ struct ReaderOn {
     ~ReaderOn() { QAccessible::setActive(false); }
 };
 
-// A main window of its own, in English, with every dialog scripted.
-struct Window {
-    Window() {
-        const ScopedDefaultLocale systemLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        setDefaultErrorPrompter(&prompter);
-        form = std::make_unique<TForm1>(state, prompter, QList<QByteArray>{});
-    }
-    ~Window() {
-        form.reset();
-        setDefaultErrorPrompter(nullptr);
-        setErrorHandler({});
-    }
-    template <class T>
-    T& control(const char* name) {
-        return form->components().get<T>(QString::fromLatin1(name));
-    }
+// A main window of its own, in English.
+struct Window : OwnWindow {
+    Window() : OwnWindow(QLocale(QLocale::English, QLocale::UnitedStates)) {}
     void read(const SaveBuilder& b) {
         file.emplace(b.build());
-        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(file->path()));
-        form->OpenFileProcedure();
+        open(file->path());
     }
     void toRussian() { form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton")); }
     QScrollArea& box() { return control<QScrollArea>("SphinxContainer"); }
@@ -307,9 +295,6 @@ struct Window {
         return {covered.right() + 1, covered.bottom() + 1};
     }
 
-    EditorState state;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TForm1> form;
     std::optional<TempFile> file;
 };
 
