@@ -8,6 +8,7 @@
 #include "savegame/editing/new_name.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
@@ -42,7 +43,12 @@ RenameEditor::RenameEditor(ComponentRegistry& controls, PageFrame& frame, Rename
     box.hide();
 
     connectGuarded(&control<QAction>(names_.command), &QAction::triggered, this, [this] { RenameClick(); });
-    onFocusLost(box, [this] { RenameClickOnExit(); });
+    // The editor closes when the focus leaves it: the box, or the buttons
+    // beside it, which Tab reaches too.
+    for (const char* part : {names_.box, names_.okButton, names_.cancelButton})
+        onFocusLost(control<QWidget>(part), [this] {
+            if (!holdsFocus()) RenameClickOnExit();
+        });
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
         onKeyPress(box, key, [this, key] { RenameKeyPress(key); });
     for (const char* button : {names_.okButton, names_.cancelButton}) {
@@ -66,6 +72,13 @@ void RenameEditor::RenameClick() {
 void RenameEditor::RenameClickOnExit() {
     for (const char* part : {names_.box, names_.okButton, names_.cancelButton}) control<QWidget>(part).hide();
     control<QWidget>(names_.selector).setFocus();
+}
+
+bool RenameEditor::holdsFocus() const {
+    const QWidget* focused = QApplication::focusWidget();
+    for (const char* part : {names_.box, names_.okButton, names_.cancelButton})
+        if (focused == &control<QWidget>(part)) return true;
+    return false;
 }
 
 void RenameEditor::OKCancelButtonClick(QObject* sender) {

@@ -51,6 +51,8 @@ public:
 private:
     // CommitNewHeroName, CommitNewCastleName.
     void commit();
+    // Whether the focus is on the box or one of its buttons.
+    bool holdsFocus() const;
 
     template <class T>
     T& control(const char* name) const {

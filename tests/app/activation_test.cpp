@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
@@ -138,6 +140,12 @@ void buildAllCastles(T& t) {
     t.control<QAbstractButton>("AllCastles").click();
 }
 
+// A new name typed into the name box of the hero or castle shown.
+void startRenaming(T& t, const char* command, const char* box) {
+    t.control<QAction>(command).trigger();
+    t.control<QLineEdit>(box).setText("Zed");
+}
+
 // Kiev (castle 0, item 0) has Lord Kilburn (hero 0) visiting and a captain
 // whose army is grouped; Thundax (hero 7) is kingdom 1's only hero.
 const ActivationCase Cases[] = {
@@ -214,6 +222,29 @@ const ActivationCase Cases[] = {
          EXPECT_EQ(t.state.LangIndex, 0);
          EXPECT_TRUE(t.checked("RussianLanguageButton"));
          EXPECT_FALSE(t.checked("EnglishLanguageButton"));
+     }},
+    {"the OK button of the hero's name box",
+     [](T& t) {
+         t.chooseTab("PageControl", "CommonHeroInfoTab");
+         t.pick("HeroNameBox", 0);
+         startRenaming(t, "RenameHero", "NewHeroName");
+     },
+     [](T& t) -> QWidget& { return t.control<QWidget>("NewHeroNameOKButton"); }, Press,
+     [](T& t) {
+         EXPECT_EQ(t.control<QComboBox>("HeroNameBox").itemText(0), "Zed");
+         EXPECT_TRUE(t.control<QWidget>("NewHeroName").isHidden());
+         EXPECT_TRUE(t.control<QWidget>("NewHeroNameOKButton").isHidden());
+     }},
+    {"the Cancel button of the castle's name box",
+     [](T& t) {
+         showKiev(t);
+         startRenaming(t, "RenameCastle", "NewCastleName");
+     },
+     [](T& t) -> QWidget& { return t.control<QWidget>("NewCastleNameCancelButton"); }, Press,
+     [](T& t) {
+         EXPECT_EQ(t.control<QComboBox>("CastleNameBox").itemText(0), "Kiev");
+         EXPECT_TRUE(t.control<QWidget>("NewCastleName").isHidden());
+         EXPECT_TRUE(t.control<QWidget>("NewCastleNameCancelButton").isHidden());
      }},
     {"a toggle of the map preview", [](T& t) { t.control<QAbstractButton>("MapViewButton").click(); },
      [](T& t) -> QWidget& { return t.inPreview("HeroesDrawButton"); }, Toggle,

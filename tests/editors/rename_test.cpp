@@ -152,6 +152,15 @@ TEST_F(RenameTest, EscCancelAndLeavingTheBoxStoreNothing) {
         {"Esc", [this] { press(box("NewHeroName"), Qt::Key_Escape); }},
         {"Cancel", [this] { control<QAbstractButton>("NewHeroNameCancelButton").click(); }},
         {"focus elsewhere", [this] { control<QWidget>("OnlyVisible").setFocus(Qt::MouseFocusReason); }},
+        {"Tab past the buttons",
+         [this] {
+             // Tab onto the editor's own buttons keeps it open.
+             for (const char* button : {"NewHeroNameOKButton", "NewHeroNameCancelButton"}) {
+                 control<QWidget>(button).setFocus(Qt::TabFocusReason);
+                 ASSERT_TRUE(shown("NewHeroName") && shown(button)) << button;
+             }
+             control<QWidget>("OnlyVisible").setFocus(Qt::TabFocusReason);
+         }},
     };
     for (const auto& [way, close] : ways) {
         renameHero();
