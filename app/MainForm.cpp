@@ -254,6 +254,9 @@ void TForm1::enableMapCommands(bool enabled) {
 
 void TForm1::PrepareForm() {
     setWindowTitle(baseCaption_);
+    // Before the pages change: changing the shown page visits every control
+    // on it, and the run-time ones are going anyway.
+    DeleteAllDynamicComponentsStructures();
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
     showTab(control<QTabWidget>("PageControl1"), control<QWidget>("StatisticsHeroTab"));
     setTabShown(control<QTabWidget>("PageControl"), control<QWidget>("BarriersInfoTab"), true);
@@ -288,8 +291,6 @@ void TForm1::PrepareForm() {
         }
     }
 
-    DeleteAllDynamicComponentsStructures();
-
     statisticsPage_->Reset();
 
     state_.BarrierFound.fill(false);
@@ -309,7 +310,7 @@ void TForm1::LangHelpClick() {
 }
 
 void TForm1::DeleteAllDynamicComponentsStructures() {
-    runTime_.freeAll();
+    runTime_.freeAll(components_);
     state_.TavernBoxIndex.clear();
 }
 

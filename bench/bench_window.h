@@ -33,7 +33,11 @@ struct Window {
         form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(path));
         form->OpenFileProcedure();
     }
-    // Lets the event loop do what the work left it: layout, paint.
+    // Until the window has laid out and painted what the work left it: what
+    // the user waits for.
+    static void paint() { QCoreApplication::sendPostedEvents(); }
+    // Lets the event loop do what the work left it: layout, paint, and then
+    // what it does once that is done.
     static void settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

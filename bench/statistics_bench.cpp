@@ -92,32 +92,39 @@ BENCHMARK(BM_StatisticsTables)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reopen tears the tables down and reads the file again: after the hero
 // table alone (argument 1) and after both (2), to show the teardown grows as
-// the controls do.
+// the controls do. The user waits until the new file is painted. Beside it:
+// what the event loop does once it is painted, the reopen right after (which
+// also pays for the memory the tables gave back) and a plain reopen.
 void BM_ReopenAfterTables(benchmark::State& state) {
     z2::fixtures::TempFile file(z2::fixtures::fullSave(144).build());
     const bool heroesOnly = state.range(0) == 1;
     const std::size_t controls = heroesOnly ? HeroTableControls : TableControls;
     Window window;
-    double work = 0, plain = 0, floor = 0;
+    double work = 0, afterPaint = 0, next = 0, plain = 0, floor = 0;
+    const auto reopen = [&] {
+        window.open(file.path());
+        Window::paint();
+    };
     for (auto _ : state) {
         window.open(file.path());
         buildTables(window, heroesOnly);
-        const double s = seconds([&] {
-            window.open(file.path());
-            Window::settle();
-        });
+        const double s = seconds(reopen);
         work += s;
         state.SetIterationTime(s);
-        plain += seconds([&] {
-            window.open(file.path());
-            Window::settle();
-        });
+        afterPaint += seconds(Window::settle);
+        next += seconds(reopen);
+        Window::settle();
+        plain += seconds(reopen);
+        Window::settle();
         std::unique_ptr<QWidget> parent = shownBareWidgets(controls);
         floor += seconds([&] { parent.reset(); });
     }
+    const auto perIteration = [&](double total) { return 1000 * total / static_cast<double>(state.iterations()); };
     state.counters["ratio"] = work / floor;
     state.counters["to_plain_reopen"] = work / plain;
-    state.counters["plain_reopen_ms"] = 1000 * plain / static_cast<double>(state.iterations());
+    state.counters["plain_reopen_ms"] = perIteration(plain);
+    state.counters["after_paint_ms"] = perIteration(afterPaint);
+    state.counters["next_reopen_ms"] = perIteration(next);
 }
 BENCHMARK(BM_ReopenAfterTables)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

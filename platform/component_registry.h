@@ -79,6 +79,10 @@ public:
         return *typed;
     }
 
+    // Takes a component out now, as freeing it does: for one that is freed
+    // later, whose name a new component may take first. Others are ignored.
+    void forget(QObject* component);
+
     bool contains(const QObject* component) const { return entries_.contains(component); }
     Kind kindOf(const QObject* component) const;
 
@@ -95,7 +99,6 @@ private:
     };
 
     [[noreturn]] static void missing(const QString& name);
-    void forget(QObject* component);
     // The creation-order list without the components freed since it was last read.
     const std::vector<Component>& dropFreed() const;
 

@@ -34,19 +34,19 @@ void addAllRows(Freed& freed, const ControlRowsOf<T>& rows) {
 
 }  // namespace
 
-void freeCopiedRows(const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
+void freeCopiedRows(ComponentRegistry& registry, const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
                     const ControlRowsOf<QLabel>& labels) {
     Freed freed;
     addClones(freed, bevels);
     addClones(freed, images);
     addClones(freed, labels);
-    freeControls(freed);
+    freeControls(registry, freed);
 }
 
-void RunTimeControls::freeAll() {
+void RunTimeControls::freeAll(ComponentRegistry& registry) {
     ++generation;
-    freeCopiedRows(StatHeroBevels, StatHeroImages, StatHeroLabels);
-    freeCopiedRows(StatCastleBevels, StatCastleImages, StatCastleLabels);
+    freeCopiedRows(registry, StatHeroBevels, StatHeroImages, StatHeroLabels);
+    freeCopiedRows(registry, StatCastleBevels, StatCastleImages, StatCastleLabels);
 
     Freed freed;
     addRow(freed, TeamImages);
@@ -63,7 +63,7 @@ void RunTimeControls::freeAll() {
     addRow(freed, SphinxLabels);
     addRow(freed, StatHeroColorButtons);
     addRow(freed, StatCastleColorButtons);
-    freeControls(freed);
+    freeControls(registry, freed);
 
     hideTemplate(StatHeroBevels);
     hideTemplate(StatHeroImages);

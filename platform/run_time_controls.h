@@ -12,6 +12,8 @@
 
 namespace z2 {
 
+class ComponentRegistry;
+
 template <class T>
 using ControlRowOf = std::vector<QPointer<T>>;
 template <class T>
@@ -19,7 +21,7 @@ using ControlRowsOf = std::vector<ControlRowOf<T>>;
 
 // Frees the copies in the rows after row 0 of a statistics table; row 0, the
 // design-time template, stays.
-void freeCopiedRows(const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
+void freeCopiedRows(ComponentRegistry& registry, const ControlRowsOf<QFrame>& bevels, const ControlRowsOf<QLabel>& images,
                     const ControlRowsOf<QLabel>& labels);
 
 // The controls the program creates while a save is shown, owned by the main
@@ -49,9 +51,10 @@ struct RunTimeControls {
     ControlRowOf<QToolButton> StatHeroColorButtons;  // element 0 holds no button
     ControlRowOf<QToolButton> StatCastleColorButtons;
 
-    // Frees every run-time control and empties the arrays. The
-    // statistics templates are hidden, never freed: the next build needs them.
-    void freeAll();
+    // Frees every run-time control, taking it out of the registry, and
+    // empties the arrays. The statistics templates are hidden, never freed:
+    // the next build needs them.
+    void freeAll(ComponentRegistry& registry);
 
     // Counts the calls of freeAll: work that yields to the event loop while it
     // holds run-time controls finds out by it that they are gone.

@@ -322,7 +322,7 @@ void StatisticsPage::build(const TableDesign& table, QObject* sender) {
     for (const char* name : languageButtons) control<QWidget>(name).setEnabled(false);
 
     RunTimeControls& arrays = runTime_;
-    freeCopiedRows(arrays.*table.bevels, arrays.*table.images, arrays.*table.labels);
+    freeCopiedRows(controls_, arrays.*table.bevels, arrays.*table.images, arrays.*table.labels);
     auto& box = control<QScrollArea>(table.scrollBox);
     const Template templateRow = collectTemplate(controls_, table.firstTag, table.lastTag);
 
