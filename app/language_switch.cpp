@@ -33,25 +33,31 @@ namespace {
 // Labels take a row whose name they contain, so run-time labels named after a
 // row plus an index take its caption too; the other captioned kinds need the
 // exact name. Every other kind keeps what it shows (an image its picture).
-bool rowReaches(const CaptionRow& row, const Component& component) {
-    const QLatin1StringView name(row.componentName.data(), static_cast<qsizetype>(row.componentName.size()));
-    switch (component.kind) {
-    case Kind::Label: return component.name.contains(name, Qt::CaseSensitive);
+enum class NameMatch { Contains, Exact, None };
+
+NameMatch nameMatchOf(Kind kind) {
+    switch (kind) {
+    case Kind::Label: return NameMatch::Contains;
     case Kind::GroupBox:
     case Kind::MenuItem:
     case Kind::TabSheet:
     case Kind::CheckBox:
     case Kind::RadioButton:
     case Kind::SpeedButton:
-    case Kind::StaticText: return component.name == name;
-    default: return false;
+    case Kind::StaticText: return NameMatch::Exact;
+    default: return NameMatch::None;
     }
 }
 
 // Applying the rows in order leaves on a component the last row that reaches it.
 const CaptionRow* lastRowReaching(const Component& component) {
-    for (auto row = CaptionTable.rbegin(); row != CaptionTable.rend(); ++row)
-        if (rowReaches(*row, component)) return &*row;
+    const NameMatch match = nameMatchOf(component.kind);
+    if (match == NameMatch::None) return nullptr;
+    for (auto row = CaptionTable.rbegin(); row != CaptionTable.rend(); ++row) {
+        const QLatin1StringView name(row->componentName.data(), static_cast<qsizetype>(row->componentName.size()));
+        if (match == NameMatch::Contains ? component.name.contains(name, Qt::CaseSensitive) : component.name == name)
+            return &*row;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "editors/formation_pictures.h"
 
 #include "platform/image_list.h"
+#include "platform/picture_control.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,8 +28,12 @@ QPixmap framed(const QPixmap& picture, const QColor& colour) {
 
 void showFormation(const ComponentRegistry& controls, const FormationPair& pair, bool grouped) {
     const ImageList& pictures = imageList("FormationImageList");
-    controls.get<QLabel>(pair.spread).setPixmap(framed(pictures.picture(SpreadPicture), grouped ? OtherFrame : ChosenFrame));
-    controls.get<QLabel>(pair.grouped).setPixmap(framed(pictures.picture(GroupedPicture), grouped ? ChosenFrame : OtherFrame));
+    const auto show = [&pictures](QLabel& image, int picture, bool chosen) {
+        const QColor& frame = chosen ? ChosenFrame : OtherFrame;
+        setPictureOnShow(image, pictures.cellSize(), [&pictures, picture, &frame] { return framed(pictures.picture(picture), frame); });
+    };
+    show(controls.get<QLabel>(pair.spread), SpreadPicture, !grouped);
+    show(controls.get<QLabel>(pair.grouped), GroupedPicture, grouped);
 }
 
 }  // namespace z2

@@ -169,8 +169,8 @@ void HeroPage::designControls() {
                         {"HeroCommonPageInBoatImage", BoatMark}};
     for (const auto& m : markPictures) {
         auto& mark = control<QLabel>(m.control);
-        mark.setPixmap(marks.picture(m.mark));
         mark.hide();
+        setListPicture(mark, marks, m.mark);
         setShowHint(mark, true);
     }
 

@@ -101,7 +101,7 @@ void ResourcesPage::designControls() {
     for (const FactRow& fact : Facts) nameValueLabel(control<QLabel>(fact.count), show(fact.picture, fact.pictureIndex));
     nameValueLabel(control<QLabel>("GoldPerDay"), control<QLabel>("GoldPerDayLabel"));
     auto& puzzle = control<SpeedButton>("ViewPuzzle");
-    puzzle.setIcon(pictures.picture(PuzzlePicture));
+    puzzle.setIconOnShow([&pictures] { return pictures.picture(PuzzlePicture); });
     puzzle.setIconSize(pictures.cellSize());
     puzzle.setEnabled(false);
     control<QWidget>("LighthouseValue").hide();

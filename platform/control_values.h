@@ -25,6 +25,7 @@ enum class ControlValue {
     FallbackNumber,
     FallbackCount,
     ShownName,  // on a picture: the name of the picture it shows
+    PictureOnShow,  // on a picture not shown yet: what draws its picture once it is
 };
 
 // An invalid QVariant when the control holds no such value.

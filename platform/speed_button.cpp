@@ -109,6 +109,19 @@ void SpeedButton::mousePressEvent(QMouseEvent* event) {
     QToolButton::mousePressEvent(event);
 }
 
+void SpeedButton::setIconOnShow(std::function<QPixmap()> draw) {
+    if (isVisible())
+        setIcon(draw());
+    else
+        iconOnShow_ = std::move(draw);
+}
+
+void SpeedButton::showEvent(QShowEvent* event) {
+    if (iconOnShow_ && icon().isNull()) setIcon(iconOnShow_());
+    iconOnShow_ = nullptr;
+    QToolButton::showEvent(event);
+}
+
 // The style's own look of a focused flat button is faint.
 void SpeedButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

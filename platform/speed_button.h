@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include <functional>
+
 namespace z2 {
 
 // A tool button that can stay down. Buttons of one parent with the same
@@ -37,6 +39,12 @@ public:
 
     void setPressAndHold(bool holds) { pressAndHold_ = holds; }
 
+    // Shows the picture `draw` makes as the icon once the button is first
+    // shown, unless it has an icon by then; at once on a button on show. For
+    // a picture that costs more to draw than the button to make, on a page
+    // nobody may open.
+    void setIconOnShow(std::function<QPixmap()> draw);
+
     // What a screen reader's action does: a click. A press-and-hold button,
     // which a screen reader cannot hold, goes down and stays down until the
     // next activate(), another press of the mouse or a key, or the focus
@@ -50,6 +58,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QList<SpeedButton*> group();  // this button included
@@ -60,6 +69,7 @@ private:
     bool allowAllUp_ = false;
     bool pressAndHold_ = false;
     bool heldByActivation_ = false;
+    std::function<QPixmap()> iconOnShow_;
 };
 
 }  // namespace z2

@@ -18,12 +18,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -48,27 +46,6 @@ QObject& parentOf(ComponentRegistry& registry, QWidget& window, const ControlRow
     if (QObject* parent = registry.find(name)) return *parent;
     throw EditorError("Control " + std::string(row.name) + " names an unknown parent " + row.parent);
 }
-
-// A picture control draws its picture as it is, enabled or not: disabling it
-// only stops it reacting to the mouse.
-class ImageControl : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        const QPixmap picture = pixmap();
-        if (isEnabled() || picture.isNull()) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        if (hasScaledContents())
-            painter.drawPixmap(contentsRect(), picture);
-        else
-            style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()), picture);
-    }
-};
 
 // A widget made in its parent costs less than one made as a window and moved.
 QWidget* newWidget(Kind kind, const QString& caption, QWidget* parent = nullptr) {
@@ -213,7 +190,7 @@ QWidget* copyControl(ComponentRegistry& registry, const QWidget& source, const Q
         auto* to = qobject_cast<QLabel*>(copy.get());
         // A label holds a caption or a picture, never both.
         if (kind == Kind::Image)
-            to->setPixmap(from.pixmap());
+            to->setPixmap(shownPicture(from));
         else
             to->setText(from.text());
         to->setScaledContents(from.hasScaledContents());

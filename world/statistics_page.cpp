@@ -267,20 +267,23 @@ void StatisticsPage::designControls() {
     // Pictures of HeroMarksImageList.
     constexpr int JailMark = 1, BoatMark = 2, ExperienceMark = 3;
     const ImageList& marks = imageList("HeroMarksImageList");
-    setPicture(control<QLabel>("Image12"), marks.picture(ExperienceMark));
+    setListPicture(control<QLabel>("Image12"), marks, ExperienceMark);
     const struct {
         const char* source;
-        QPixmap picture;
-    } sources[] = {{"BackUpSkills", imageList("SkillsImageList").picture(0)},
-                   {"BackUpArts", imageList("ArtifactsImageList").picture(BlankItem)},
-                   {"BackUpMonsters", monsterCells_.cell(MonsterNone, control<QWidget>("BackUpMonsters").size())},
-                   {"StatisticsPageBoatImage", marks.picture(BoatMark)},
-                   {"StatisticsHeroPageJailImage", marks.picture(JailMark)}};
+        const ImageList& list;
+        int picture;
+    } sources[] = {{"BackUpSkills", imageList("SkillsImageList"), 0},
+                   {"BackUpArts", imageList("ArtifactsImageList"), BlankItem},
+                   {"StatisticsPageBoatImage", marks, BoatMark},
+                   {"StatisticsHeroPageJailImage", marks, JailMark}};
     for (const auto& s : sources) {
         auto& source = control<QLabel>(s.source);
-        setPicture(source, s.picture);
         source.hide();
+        setListPicture(source, s.list, s.picture);
     }
+    auto& monsters = control<QLabel>("BackUpMonsters");
+    monsters.hide();
+    setPicture(monsters, monsterCells_.cell(MonsterNone, monsters.size()));
 }
 
 void StatisticsPage::connectTeamButtons() {
@@ -453,6 +456,6 @@ void StatisticsPage::Reset() {
     for (const char* box : {HeroTable.scrollBox, CastleTable.scrollBox}) coverChildren(control<QScrollArea>(box));
 }
 
-QPixmap StatisticsPage::picture(const char* source) const { return control<QLabel>(source).pixmap(); }
+QPixmap StatisticsPage::picture(const char* source) const { return shownPicture(control<QLabel>(source)); }
 
 }  // namespace z2

@@ -5,6 +5,7 @@
 #include "app/frame_texts.h"
 #include "editors/castle_page.h"
 #include "platform/hints.h"
+#include "platform/picture_control.h"
 #include "platform/spin_edit.h"
 #include "platform/utf8_text.h"
 #include "savegame/ids.h"
@@ -294,15 +295,15 @@ TEST_F(CastlePageTest, WithASingleTavernHeroAChoiceWritesNothing) {
 TEST_F(CastlePageTest, TheCaptainsFormationFollowsEachCastle) {
     choose(Kiev);
     EXPECT_TRUE(shown("CaptainSpreadFormation"));
-    EXPECT_EQ(control<QLabel>("CaptainGroupedFormation").pixmap().toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(shownPicture(control<QLabel>("CaptainGroupedFormation")).toImage().pixelColor(0, 0), QColor(255, 0, 0));
     choose(Mirewood);
     EXPECT_FALSE(shown("CaptainSpreadFormation")) << "no captain";
     button("Captain").setChecked(true);
     EXPECT_TRUE(shown("CaptainGroupedFormation"));
-    EXPECT_EQ(control<QLabel>("CaptainSpreadFormation").pixmap().toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(shownPicture(control<QLabel>("CaptainSpreadFormation")).toImage().pixelColor(0, 0), QColor(255, 0, 0));
     click("CaptainGroupedFormation");
     EXPECT_EQ(current().get(castle::CaptainFormation), 1);
-    EXPECT_EQ(control<QLabel>("CaptainSpreadFormation").pixmap().toImage().pixelColor(0, 0), QColor(128, 128, 128));
+    EXPECT_EQ(shownPicture(control<QLabel>("CaptainSpreadFormation")).toImage().pixelColor(0, 0), QColor(128, 128, 128));
     button("Captain").setChecked(false);
     EXPECT_FALSE(shown("CaptainSpreadFormation"));
     EXPECT_EQ(bits() & 0x8000, 0u);
