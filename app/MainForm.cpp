@@ -6,6 +6,7 @@
 #include "app/language_switch.h"
 #include "app/window_tables.h"
 #include "platform/default_locale.h"
+#include "platform/deferred_build.h"
 #include "platform/error_guard.h"
 #include "platform/events.h"
 #include "platform/hints.h"
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <utility>
+
 namespace z2 {
 
 namespace {
@@ -48,6 +51,7 @@ TForm1::TForm1(EditorState& state, Prompter& prompter, const QList<QByteArray>& 
     connectHandlers();
     FormCreate(arguments);
     centreOnDesktop();
+    deferredBuild_ = std::make_unique<DeferredBuild>(components_, *this);
 }
 
 TForm1::~TForm1() {
@@ -64,20 +68,11 @@ void TForm1::buildWindow() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (auto rows : {FrameRows, InfoPageRows, HeroPageRows, ArtifactPageRows, SpellPageRows, ResourcesPageRows,
-                      CastlePageRows, BarriersPageRows, SphinxPageRows, StatisticsPageRows})
-        buildControls(components_, *this, rows);
+    // The frame and the page shown first; the others wait for buildOtherPages.
+    for (auto rows : {FrameRows, InfoPageRows}) buildControls(components_, *this, rows);
     infoPage_ = std::make_unique<InfoPage>(state_, components_, runTime_, *this, baseCaption_);
-    heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
-    resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
-    personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
-    castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
-    mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
-    barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
-    sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
     mapPreview_ = std::make_unique<MapPreview>(state_, components_, *this);
     ultimateArtifact_ = std::make_unique<UltimateArtifactView>(state_, components_, *this, *this, *mapPreview_);
-    statisticsPage_ = std::make_unique<StatisticsPage>(state_, components_, runTime_, *heroPage_, *castlePage_);
 
     control<QToolButton>("OpenFileButton").setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     control<QToolButton>("SaveButton").setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -102,8 +97,34 @@ void TForm1::buildWindow() {
     for (const char* name : MapRevealMenus) submenuOf(control<QAction>(name));
     enableMapCommands(false);
 
-    setPopupMenu(control<QWidget>("Art1"), &control<QMenu>("ArtPopupMenu"));
     orderTabChain(components_, *this);
+}
+
+// In the table order the pages had when all were built at start, so that the
+// registry, the names and the Tab chain come out alike.
+void TForm1::buildOtherPages() {
+    const bool editsEnabled = std::exchange(state_.EditsEnabled, false);
+    for (auto rows : {HeroPageRows, ArtifactPageRows, SpellPageRows, ResourcesPageRows, CastlePageRows,
+                      BarriersPageRows, SphinxPageRows, StatisticsPageRows})
+        buildControls(components_, *this, rows);
+    infoPage_->setUpOtherPages();
+    heroPage_ = std::make_unique<HeroPage>(state_, components_, *this);
+    resourcesPage_ = std::make_unique<ResourcesPage>(state_, components_, *this);
+    personalityAndCheat_ = std::make_unique<PersonalityAndCheat>(state_, components_, *this);
+    castlePage_ = std::make_unique<CastlePage>(state_, components_, *this, *heroPage_);
+    mapReveal_ = std::make_unique<MapReveal>(state_, components_, *this);
+    barriersPage_ = std::make_unique<BarriersPage>(state_, components_, runTime_, *this, *this);
+    sphinxPage_ = std::make_unique<SphinxPage>(state_, components_, runTime_, *this);
+    statisticsPage_ = std::make_unique<StatisticsPage>(state_, components_, runTime_, *heroPage_, *castlePage_);
+
+    enableMapCommands(false);
+    setPopupMenu(control<QWidget>("Art1"), &control<QMenu>("ArtPopupMenu"));
+    artSlotPopup_ = popupMenu(control<QWidget>("Art1"));
+    orderTabChain(components_, *this);
+    // No file can have been read while pages were pending: the no-file texts.
+    LanguageSwitch(state_, components_, {}).Reapply();
+    mapPreview_->Translate();
+    state_.EditsEnabled = editsEnabled;
 }
 
 void TForm1::connectHandlers() {
@@ -144,13 +165,14 @@ void TForm1::FormCreate(const QList<QByteArray>& arguments) {
         ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
     }
 
-    artSlotPopup_ = popupMenu(control<QWidget>("Art1"));
     setHintHidePause(8000);
     openDialog_.InitialDir = QDir::currentPath();
     showTab(control<QTabWidget>("PageControl"), control<QWidget>("CommonGameInfoTab"));
     readFileAssociation();
 
+    components_.setPendingBuild([this] { buildOtherPages(); });
     if (!arguments.isEmpty()) {
+        components_.buildPending();
         openDialog_.FileName = FilePath::fromNative(arguments.front());
         OpenFileProcedure();
         installAppException();
@@ -175,6 +197,8 @@ void TForm1::AppException() {
 }
 
 void TForm1::ChangeLanguage(QObject* sender) {
+    // The pages still to be built are switched with the others, not after them.
+    components_.buildPending();
     LanguageSwitch(state_, components_, openDialog_.FileName.text()).ChangeLanguage(sender);
     mapPreview_->Translate();
 }
@@ -244,15 +268,18 @@ void TForm1::enableMapCommands(bool enabled) {
     }
     for (const char* name : {"ChangeUltimateArtifactMenu", "ChangeUltimateArtifactPopUpMenu"})
         control<QAction>(name).setEnabled(enabled);
-    // The puzzle button comes back with the next kingdom chosen on the resources page.
-    if (!enabled) {
-        auto& puzzle = control<QWidget>("ViewPuzzle");
-        puzzle.setEnabled(false);
-        setShowHint(puzzle, false);
+    // The puzzle button comes back with the next kingdom chosen on the
+    // resources page. Before that page is built there is none to disable:
+    // buildOtherPages disables it.
+    auto* puzzle = qobject_cast<QWidget*>(components_.find("ViewPuzzle"));
+    if (!enabled && puzzle) {
+        puzzle->setEnabled(false);
+        setShowHint(*puzzle, false);
     }
 }
 
 void TForm1::PrepareForm() {
+    components_.buildPending();
     setWindowTitle(baseCaption_);
     // Before the pages change: changing the shown page visits every control
     // on it, and the run-time ones are going anyway.

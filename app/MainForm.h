@@ -10,6 +10,7 @@
 #include "editors/personality_and_cheat.h"
 #include "editors/resources_page.h"
 #include "platform/component_registry.h"
+#include "platform/deferred_build.h"
 #include "platform/file_path.h"
 #include "platform/prompter.h"
 #include "world/barriers_page.h"
@@ -55,16 +56,16 @@ public:
     ComponentRegistry& components() { return components_; }
     EditorState& state() { return state_; }
     RunTimeControls& runTime() { return runTime_; }
-    InfoPage& infoPage() { return *infoPage_; }
-    HeroPage& heroPage() { return *heroPage_; }
-    ResourcesPage& resourcesPage() { return *resourcesPage_; }
-    CastlePage& castlePage() { return *castlePage_; }
-    MapReveal& mapReveal() { return *mapReveal_; }
-    BarriersPage& barriersPage() { return *barriersPage_; }
-    SphinxPage& sphinxPage() { return *sphinxPage_; }
-    MapPreview& mapPreview() { return *mapPreview_; }
-    UltimateArtifactView& ultimateArtifact() { return *ultimateArtifact_; }
-    StatisticsPage& statisticsPage() { return *statisticsPage_; }
+    InfoPage& infoPage() { return built(infoPage_); }
+    HeroPage& heroPage() { return built(heroPage_); }
+    ResourcesPage& resourcesPage() { return built(resourcesPage_); }
+    CastlePage& castlePage() { return built(castlePage_); }
+    MapReveal& mapReveal() { return built(mapReveal_); }
+    BarriersPage& barriersPage() { return built(barriersPage_); }
+    SphinxPage& sphinxPage() { return built(sphinxPage_); }
+    MapPreview& mapPreview() { return built(mapPreview_); }
+    UltimateArtifactView& ultimateArtifact() { return built(ultimateArtifact_); }
+    StatisticsPage& statisticsPage() { return built(statisticsPage_); }
     OpenDialogState& OpenDialog() { return openDialog_; }
     const QString& BaseCaption() const { return baseCaption_; }
     QMenu* ArtSlotPopup() const override { return artSlotPopup_; }
@@ -102,7 +103,15 @@ public:
     const FilePath& LastFileName() const { return lastFileName_; }
 
 private:
+    // A page, built first when it is still pending.
+    template <class Page>
+    Page& built(std::unique_ptr<Page>& page) {
+        components_.buildPending();
+        return *page;
+    }
     void buildWindow();
+    // The pages other than Info, built after the first paint or when first needed.
+    void buildOtherPages();
     void connectHandlers();
     void FormCreate(const QList<QByteArray>& arguments);
     void centreOnDesktop();
@@ -142,6 +151,7 @@ private:
     QMenu* artSlotPopup_ = nullptr;
     bool appExceptionInstalled_ = false;
     FilePath lastFileName_;
+    std::unique_ptr<DeferredBuild> deferredBuild_;
 };
 
 }  // namespace z2

@@ -186,6 +186,8 @@ void TForm1::MenuCloseClick() {
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
+    // Closing the window frees what the pages made: they must stand.
+    components_.buildPending();
     if (!FileLevelPrompt(FileCommand::CloseWindow)) {
         CanClose = false;
         return;

@@ -113,6 +113,9 @@ InfoPage::InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeContr
     mapView.setIcon(window_.style()->standardIcon(QStyle::SP_FileDialogContentsView));
     mapView.setEnabled(false);
 
+}
+
+void InfoPage::setUpOtherPages() {
     for (const TeamButtons& row : AllTeamButtons) designKingdomButton(control<SpeedButton>(row.humanButton), row.group);
     control<SpeedButton>("AllHeroes").setGroupIndex(HeroStatisticsGroup);
     control<SpeedButton>("AllCastles").setGroupIndex(CastleStatisticsGroup);

@@ -20,6 +20,10 @@ public:
     // the window's designed title, read when a file is shown.
     InfoPage(EditorState& state, ComponentRegistry& controls, RunTimeControls& runTime, QWidget& window,
              const QString& baseCaption);
+    // The controls of other pages that this page fills (the kingdom buttons
+    // of the resources and statistics pages, the hero page's visibility box
+    // and date): set up once those pages are built.
+    void setUpOtherPages();
 
     // Shows the loaded save of `path`: title, fields, condition pictures and
     // hints, rating and cheat box. A value outside its table is a RangeError

@@ -100,9 +100,15 @@ LanguageSwitch::LanguageSwitch(EditorState& state, ComponentRegistry& controls, 
 
 void LanguageSwitch::ChangeLanguage(QObject* sender) {
     if (tagOf(sender) == 1) return;
-    state_.EditsEnabled = false;
     const bool english = sender == controls_.find("EnglishLanguageButton") || sender == controls_.find("EnglishLangMenu");
-    setLanguage(english ? 1 : 0);
+    switchTo(english ? 1 : 0);
+}
+
+void LanguageSwitch::Reapply() { switchTo(state_.LangIndex); }
+
+void LanguageSwitch::switchTo(std::uint8_t langIndex) {
+    state_.EditsEnabled = false;
+    setLanguage(langIndex);
     setFixedHints();
     setHeadingItems();
     if (auto* coordinates = qobject_cast<QLabel*>(controls_.find("GrailCoord")))

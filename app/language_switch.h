@@ -22,7 +22,12 @@ public:
     // language is already active (Tag 1) changes nothing.
     void ChangeLanguage(QObject* sender);
 
+    // Sets the active language's texts again, for controls built since the
+    // last switch.
+    void Reapply();
+
 private:
+    void switchTo(std::uint8_t langIndex);
     void setLanguage(std::uint8_t langIndex);
     void setFixedHints();
     void setHeadingItems();

@@ -4,6 +4,7 @@
 #include "savegame/errors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace z2 {
 
@@ -50,11 +51,20 @@ void ComponentRegistry::rename(QObject* component, const QString& name) {
     component->setObjectName(name);
 }
 
+void ComponentRegistry::buildPending() const {
+    if (!pendingBuild_) return;
+    // Taken out first: the build looks its own controls up.
+    const std::function<void()> build = std::exchange(pendingBuild_, {});
+    build();
+}
+
 QObject* ComponentRegistry::find(const QString& name) const {
+    buildPending();
     return byName_.value(name, nullptr);
 }
 
 Kind ComponentRegistry::kindOf(const QObject* component) const {
+    buildPending();
     const auto found = entries_.constFind(component);
     if (found == entries_.constEnd()) throw EditorError("Not a registered component");
     return found->kind;

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace z2 {
@@ -68,6 +69,14 @@ public:
     // has throws EditorError.
     void rename(QObject* component, const QString& name);
 
+    // Controls still to be built. While some are, any lookup or walk of the
+    // registry builds them first, so that nothing reads the window without
+    // them; adding, renaming and forgetting components do not.
+    void setPendingBuild(std::function<void()> build) { pendingBuild_ = std::move(build); }
+    bool hasPendingBuild() const { return bool(pendingBuild_); }
+    // Builds what is pending now, if anything.
+    void buildPending() const;
+
     // nullptr when no component has that name.
     QObject* find(const QString& name) const;
 
@@ -83,14 +92,17 @@ public:
     // later, whose name a new component may take first. Others are ignored.
     void forget(QObject* component);
 
-    bool contains(const QObject* component) const { return entries_.contains(component); }
+    bool contains(const QObject* component) const {
+        buildPending();
+        return entries_.contains(component);
+    }
     Kind kindOf(const QObject* component) const;
 
     // Creation order. Do not free components while walking this list; walk by
     // index (size()/at()) when a step frees what it visits.
-    const std::vector<Component>& components() const { return dropFreed(); }
-    std::size_t size() const { return dropFreed().size(); }
-    const Component& at(std::size_t position) const { return dropFreed().at(position); }
+    const std::vector<Component>& components() const { return built(); }
+    std::size_t size() const { return built().size(); }
+    const Component& at(std::size_t position) const { return built().at(position); }
 
 private:
     struct Entry {
@@ -101,12 +113,17 @@ private:
     [[noreturn]] static void missing(const QString& name);
     // The creation-order list without the components freed since it was last read.
     const std::vector<Component>& dropFreed() const;
+    const std::vector<Component>& built() const {
+        buildPending();
+        return dropFreed();
+    }
 
     mutable std::vector<Component> components_;
     // Freed but still in components_: one pass drops them all.
     mutable QSet<const QObject*> freed_;
     QHash<QString, QObject*> byName_;
     QHash<const QObject*, Entry> entries_;
+    mutable std::function<void()> pendingBuild_;
 };
 
 }  // namespace z2
