@@ -31,23 +31,22 @@ void ComponentRegistry::add(QObject* component, Kind kind) {
             throw EditorError("A component named " + name.toStdString() + " already exists");
         byName_.insert(name, component);
     }
+    entries_.insert(component, {kind, components_.size()});
     components_.push_back({component, kind, name});
-    entries_.insert(component, {kind, name});
     connect(component, &QObject::destroyed, this, [this, component] { forget(component); });
 }
 
 void ComponentRegistry::rename(QObject* component, const QString& name) {
     dropFreed();
-    const auto found = std::find_if(components_.rbegin(), components_.rend(),
-                                    [component](const Component& c) { return c.object == component; });
-    if (found == components_.rend()) throw EditorError("Not a registered component");
+    const auto entry = entries_.constFind(component);
+    if (entry == entries_.constEnd()) throw EditorError("Not a registered component");
+    Component* found = &components_[entry->position];
     if (found->name == name) return;
     if (!name.isEmpty() && byName_.contains(name))
         throw EditorError("A component named " + name.toStdString() + " already exists");
     if (!found->name.isEmpty()) byName_.remove(found->name);
     if (!name.isEmpty()) byName_.insert(name, component);
     found->name = name;
-    entries_[component].name = name;
     component->setObjectName(name);
 }
 
@@ -77,19 +76,25 @@ void ComponentRegistry::missing(const QString& name) {
 void ComponentRegistry::forget(QObject* component) {
     const auto found = entries_.constFind(component);
     if (found == entries_.constEnd()) return;
-    if (!found->name.isEmpty()) byName_.remove(found->name);
+    const std::size_t position = found->position;
     entries_.erase(found);
-    // Run-time controls are mostly freed last first.
-    if (components_.back().object == component)
+    Component& gone = components_[position];
+    if (!gone.name.isEmpty()) byName_.remove(gone.name);
+    if (position + 1 == components_.size()) {
         components_.pop_back();
-    else
-        freed_.insert(component);
+    } else {
+        gone.object = nullptr;
+        firstFreed_ = std::min(firstFreed_, position);
+    }
 }
 
 const std::vector<Component>& ComponentRegistry::dropFreed() const {
-    if (freed_.isEmpty()) return components_;
-    std::erase_if(components_, [this](const Component& c) { return freed_.contains(c.object); });
-    freed_.clear();
+    if (firstFreed_ == NoGap) return components_;
+    const auto from = components_.begin() + static_cast<std::ptrdiff_t>(std::min(firstFreed_, components_.size()));
+    components_.erase(std::remove_if(from, components_.end(), [](const Component& c) { return !c.object; }),
+                      components_.end());
+    for (std::size_t i = firstFreed_; i < components_.size(); ++i) entries_[components_[i].object].position = i;
+    firstFreed_ = NoGap;
     return components_;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace z2 {
@@ -107,7 +107,8 @@ public:
 private:
     struct Entry {
         Kind kind;
-        QString name;
+        // Where it stands in components_.
+        std::size_t position;
     };
 
     [[noreturn]] static void missing(const QString& name);
@@ -118,11 +119,12 @@ private:
         return dropFreed();
     }
 
+    // A freed component stays as a null object until one pass drops them all.
     mutable std::vector<Component> components_;
-    // Freed but still in components_: one pass drops them all.
-    mutable QSet<const QObject*> freed_;
+    static constexpr std::size_t NoGap = std::numeric_limits<std::size_t>::max();
+    mutable std::size_t firstFreed_ = NoGap;
     QHash<QString, QObject*> byName_;
-    QHash<const QObject*, Entry> entries_;
+    mutable QHash<const QObject*, Entry> entries_;
     mutable std::function<void()> pendingBuild_;
 };
 
