@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>

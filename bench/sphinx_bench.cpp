@@ -3,10 +3,10 @@
 #include "bench/beside.h"
 #include "bench/bench_window.h"
 
+#include "platform/scroll_box.h"
 #include "tests/fixtures/save_builder.h"
 #include "tests/fixtures/temp_file.h"
 
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -77,7 +77,7 @@ void BM_SphinxPageToTheEnd(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     z2::fixtures::TempFile file(sphinxSave(count)), none(sphinxSave(0));
     Window window;
-    auto& bar = *window.control<QScrollArea>("SphinxContainer").verticalScrollBar();
+    auto& bar = *window.control<z2::ScrollBox>("SphinxContainer").verticalScrollBar();
     const auto open = [&] {
         window.open(none.path());
         window.open(file.path());

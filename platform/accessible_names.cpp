@@ -3,12 +3,12 @@
 #include "platform/control_values.h"
 
 #include "platform/hints.h"
+#include "platform/scroll_box.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -91,7 +91,7 @@ QString nameOf(const QLabel& labeller) {
 // it; nullptr on any other parent.
 QWidget* captionHolderOf(const QWidget& control) {
     QWidget* holder = control.parentWidget();
-    if (auto* box = qobject_cast<QScrollArea*>(holder->parentWidget() ? holder->parentWidget()->parentWidget() : nullptr);
+    if (auto* box = qobject_cast<ScrollBox*>(holder->parentWidget() ? holder->parentWidget()->parentWidget() : nullptr);
         box && box->widget() == holder)
         holder = box->parentWidget();
     if (qobject_cast<QGroupBox*>(holder)) return holder;

@@ -1,12 +1,11 @@
 #include "platform/bulk_free.h"
 
 #include "platform/component_registry.h"
-#include "platform/window_builder.h"
+#include "platform/scroll_box.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 
@@ -18,32 +17,49 @@ namespace {
 // stay would cost more.
 constexpr qsizetype ManyInOneArea = 256;
 
-QScrollArea* scrollBoxOfArea(QWidget* area) {
+ScrollBox* scrollBoxOfArea(QWidget* area) {
     QWidget* viewport = area ? area->parentWidget() : nullptr;
-    auto* box = qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+    auto* box = qobject_cast<ScrollBox*>(viewport ? viewport->parentWidget() : nullptr);
     return box && box->widget() == area ? box : nullptr;
 }
 
-// Frees an area taken out of its box once the event loop has sent what is
-// posted, the window's paint among it, or with the box should it go first.
-void freeAfterPaint(QScrollArea& box, QWidget* area) {
-    const auto free = [area] { delete area; };
-    QObject::connect(&box, &QObject::destroyed, area, free);
-    // A timer of its own: a single shot of no delay would be posted, and sent
-    // before the paint.
-    auto* timer = new QTimer(area);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, area, free);
-    timer->start(0);
+// Keeps an area the box gave up out of sight until it is freed, once the
+// event loop has sent what is posted, the window's paint among it.
+class LeftArea : public QObject {
+public:
+    explicit LeftArea(QWidget& area) : QObject(&area), area_(area) {
+        area.installEventFilter(this);
+        // A timer of its own: a single shot of no delay would be posted, and
+        // sent before the paint.
+        connect(&timer_, &QTimer::timeout, this, [this] { delete &area_; });
+        timer_.setSingleShot(true);
+        timer_.start(0);
+    }
+
+protected:
+    // Left unhidden when out of sight, it hides as soon as it would show.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) area_.hide();
+        return false;
+    }
+
+private:
+    QWidget& area_;
+    QTimer timer_;
+};
+
+// Takes `object` and all it holds out of the lookups.
+void forgetWithChildren(ComponentRegistry& registry, QObject& object) {
+    registry.forget(&object);
+    for (QObject* child : object.children()) forgetWithChildren(registry, *child);
 }
 
-// Replaces the box's area by one holding only what is not in `freed`, in the
-// same order, with the same geometry, visibility and scroll position.
-void replaceArea(ComponentRegistry& registry, QScrollArea& box, const QSet<QObject*>& freed) {
-    QWidget* old = box.widget();
-    QWidget* area = newScrollBoxArea();
-    area->setParent(old->parentWidget());
-    area->setGeometry(old->geometry());
+// Gives the box a new area holding only what is not in `freed`, in the same
+// order, place and visibility, and leaves the old one to be freed. Hiding a
+// widget visits all it holds, so the old area is hidden only when in sight.
+void replaceArea(ComponentRegistry& registry, ScrollBox& box, const QSet<QObject*>& freed) {
+    QWidget* old = box.exchangeArea();
+    QWidget* area = box.widget();
     const QList<QObject*> children = old->children();
     for (QObject* child : children) {
         if (freed.contains(child)) continue;
@@ -60,23 +76,38 @@ void replaceArea(ComponentRegistry& registry, QScrollArea& box, const QSet<QObje
         widget->setParent(area);
         if (!hidden) widget->show();
     }
-    const int across = box.horizontalScrollBar()->value(), down = box.verticalScrollBar()->value();
-    // Out of sight and out of the lookups now, before new controls take its names.
-    old->hide();
-    for (QObject* gone : old->findChildren<QObject*>()) registry.forget(gone);
-    box.takeWidget();
-    box.setWidget(area);
-    freeAfterPaint(box, old);
-    box.horizontalScrollBar()->setValue(across);
-    box.verticalScrollBar()->setValue(down);
+    if (old->isVisible()) {
+        // Each event to a control in a scroll box first passes the toolkit's
+        // gesture filter, which finds the box's pan gesture: hiding thousands
+        // of controls at once concerns no panning.
+        box.viewport()->ungrabGesture(Qt::PanGesture);
+        old->hide();
+        box.viewport()->grabGesture(Qt::PanGesture);
+    }
+    // Switching pages turns updates off and on for all they hold, passing
+    // over what updates nothing already.
+    old->setUpdatesEnabled(false);
+    // Out of the lookups now, before new controls take its names.
+    for (QObject* gone : old->children()) forgetWithChildren(registry, *gone);
+    new LeftArea(*old);
 }
 
 }  // namespace
 
 void freeControls(ComponentRegistry& registry, const std::vector<QPointer<QWidget>>& controls) {
     QHash<QWidget*, QSet<QObject*>> inScrollBoxes;
-    for (const QPointer<QWidget>& control : controls)
-        if (control && scrollBoxOfArea(control->parentWidget())) inScrollBoxes[control->parentWidget()].insert(control);
+    // The controls of one area come together, and most of them are in one.
+    QWidget* parent = nullptr;
+    QSet<QObject*>* ofParent = nullptr;
+    for (const QPointer<QWidget>& control : controls) {
+        if (!control) continue;
+        if (control->parentWidget() != parent) {
+            parent = control->parentWidget();
+            ofParent = scrollBoxOfArea(parent) ? &inScrollBoxes[parent] : nullptr;
+            if (ofParent && ofParent->isEmpty()) ofParent->reserve(static_cast<qsizetype>(controls.size()));
+        }
+        if (ofParent) ofParent->insert(control);
+    }
     QSet<QWidget*> freedLater;
     for (auto area = inScrollBoxes.begin(); area != inScrollBoxes.end(); ++area)
         if (area.value().size() >= ManyInOneArea) {

@@ -57,7 +57,7 @@ bool isTypedCharacter(QEvent& event) {
 // one notch, keeping what is left over for the next event.
 class WheelSteps : public QObject {
 public:
-    WheelSteps(QScrollArea& box, std::function<void(bool)> handler) : QObject(&box), handler_(std::move(handler)) {
+    WheelSteps(ScrollBox& box, std::function<void(bool)> handler) : QObject(&box), handler_(std::move(handler)) {
         box.viewport()->installEventFilter(this);
     }
 
@@ -142,7 +142,7 @@ void ignoreTypedCharacters(QComboBox& list) {
         inOpenList(list.view());
 }
 
-void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler) { new WheelSteps(box, std::move(handler)); }
+void onWheelStep(ScrollBox& box, std::function<void(bool down)> handler) { new WheelSteps(box, std::move(handler)); }
 
 void showTab(QTabWidget& pages, QWidget& page) {
     const QSignalBlocker quiet(checkedOwner(pages, page));

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QScrollArea>
+#include "platform/scroll_box.h"
 #include <QTabWidget>
 
 #include <concepts>
@@ -95,7 +95,7 @@ void ignoreTypedCharacters(QComboBox& list);
 // turning of a finer wheel), `down` when the wheel turns toward the user; a
 // control in the box that leaves the wheel unused passes it on to the box.
 // The box does not scroll on its own as well: its handler moves it.
-void onWheelStep(QScrollArea& box, std::function<void(bool down)> handler);
+void onWheelStep(ScrollBox& box, std::function<void(bool down)> handler);
 
 void showTab(QTabWidget& pages, QWidget& page);
 // Hides or shows a tab; hiding the current tab moves to another without a handler.

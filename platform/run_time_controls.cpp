@@ -45,6 +45,13 @@ void freeCopiedRows(ComponentRegistry& registry, const ControlRowsOf<QFrame>& be
 
 void RunTimeControls::freeAll(ComponentRegistry& registry) {
     ++generation;
+    // Hidden first, the template rows move to the new areas as they are.
+    hideTemplate(StatHeroBevels);
+    hideTemplate(StatHeroImages);
+    hideTemplate(StatHeroLabels);
+    hideTemplate(StatCastleBevels);
+    hideTemplate(StatCastleImages);
+    hideTemplate(StatCastleLabels);
     freeCopiedRows(registry, StatHeroBevels, StatHeroImages, StatHeroLabels);
     freeCopiedRows(registry, StatCastleBevels, StatCastleImages, StatCastleLabels);
 
@@ -64,13 +71,6 @@ void RunTimeControls::freeAll(ComponentRegistry& registry) {
     addRow(freed, StatHeroColorButtons);
     addRow(freed, StatCastleColorButtons);
     freeControls(registry, freed);
-
-    hideTemplate(StatHeroBevels);
-    hideTemplate(StatHeroImages);
-    hideTemplate(StatHeroLabels);
-    hideTemplate(StatCastleBevels);
-    hideTemplate(StatCastleImages);
-    hideTemplate(StatCastleLabels);
 
     StatHeroImages.clear();
     StatHeroBevels.clear();

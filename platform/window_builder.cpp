@@ -4,6 +4,7 @@
 #include "platform/hints.h"
 #include "platform/picture_control.h"
 #include "platform/picture_combo_box.h"
+#include "platform/scroll_box.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "savegame/errors.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -77,11 +77,7 @@ QWidget* newWidget(Kind kind, const QString& caption, QWidget* parent = nullptr)
     case Kind::Edit: return new QLineEdit(caption, parent);
     case Kind::SpinEdit: return new SpinEdit(parent);
     case Kind::Memo: return new QPlainTextEdit(caption, parent);
-    case Kind::ScrollBox: {
-        auto* box = new QScrollArea(parent);
-        box->setWidget(newScrollBoxArea());
-        return box;
-    }
+    case Kind::ScrollBox: return new ScrollBox(parent);
     case Kind::PageControl: return new QTabWidget(parent);
     case Kind::TabSheet: return new QWidget(parent);
     case Kind::MainMenu: return new QMenuBar(parent);
@@ -117,7 +113,7 @@ void placeWidget(QWidget& widget, const ControlRow& row, QObject& parent, QWidge
     widget.setParent(&childAreaOf(parent));
     widget.setGeometry(row.geometry);
     if (cover == Cover::Exactly)
-        if (auto* box = qobject_cast<QScrollArea*>(&parent)) coverChildren(*box);
+        if (auto* box = qobject_cast<ScrollBox*>(&parent)) coverChildren(*box);
 }
 
 QAction* newMenuItem(QObject& parent, const QString& caption, const ControlRow& row) {
@@ -156,7 +152,7 @@ QObject* createControl(ComponentRegistry& registry, QWidget& window, const Contr
 
 // The area of the box grows to cover one more child, as coverChildren would
 // cover it beside children the area covers already.
-void growToCover(QScrollArea& box, const QWidget& child) {
+void growToCover(ScrollBox& box, const QWidget& child) {
     QWidget* area = box.widget();
     const QRect covered = QRect(QPoint(0, 0), area->size()) | child.geometry() | QRect(0, 0, 1, 1);
     area->resize(covered.right() + 1, covered.bottom() + 1);
@@ -209,7 +205,7 @@ void showCopy(QWidget& copy, const QWidget& source) {
     if (!copy.testAttribute(Qt::WA_WState_ExplicitShowHide)) copy.setVisible(!source.isHidden());
 }
 
-void coverChildren(QScrollArea& box) {
+void coverChildren(ScrollBox& box) {
     QWidget* area = box.widget();
     const QRect covered = area->childrenRect().united(QRect(0, 0, 1, 1));
     area->resize(covered.right() + 1, covered.bottom() + 1);
@@ -226,7 +222,7 @@ QObject* createRunTimeControl(ComponentRegistry& registry, QWidget& window, cons
         // A hidden control does not count for the area of the scroll box it
         // stands in: it is covered once shown, as it stands then. Covering
         // only the new control keeps making many controls in one box linear.
-        if (auto* box = qobject_cast<QScrollArea*>(registry.find(text(parent)))) growToCover(*box, *widget);
+        if (auto* box = qobject_cast<ScrollBox*>(registry.find(text(parent)))) growToCover(*box, *widget);
     }
     return made;
 }
@@ -313,14 +309,8 @@ QMenu& submenuOf(QAction& item) {
     return *menu;
 }
 
-QWidget* newScrollBoxArea() {
-    auto* area = new QWidget;
-    area->setAttribute(Qt::WA_StaticContents);
-    return area;
-}
-
 QWidget& childAreaOf(QObject& container) {
-    if (auto* box = qobject_cast<QScrollArea*>(&container)) return *box->widget();
+    if (auto* box = qobject_cast<ScrollBox*>(&container)) return *box->widget();
     if (auto* main = qobject_cast<QMainWindow*>(&container); main && main->centralWidget())
         return *main->centralWidget();
     if (auto* widget = qobject_cast<QWidget*>(&container)) return *widget;

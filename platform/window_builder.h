@@ -10,10 +10,11 @@
 
 class QAction;
 class QMenu;
-class QScrollArea;
 class QWidget;
 
 namespace z2 {
+
+class ScrollBox;
 
 // One control of a window table. parent names a registered component, or the
 // window itself (its objectName or an empty text). Captions are UTF-8.
@@ -63,7 +64,7 @@ void showCopy(QWidget& copy, const QWidget& source);
 // A scroll box scrolls over all of its children that are not hidden: its
 // area grows or shrinks to cover them. A window table's control placed in a
 // scroll box is covered so at once.
-void coverChildren(QScrollArea& box);
+void coverChildren(ScrollBox& box);
 
 // Creates every row of a table in order; a row's parent must come before it.
 void buildControls(ComponentRegistry& registry, QWidget& window, std::span<const ControlRow> rows);
@@ -90,10 +91,5 @@ QMenu& submenuOf(QAction& item);
 // The widget that children of a container are placed in: a scroll box places
 // them in its scrolled area, a main window in its central widget.
 QWidget& childAreaOf(QObject& container);
-
-// A new scrolled area for a scroll box. Its controls paint themselves, so the
-// area paints nothing anew when it grows or shrinks: adding rows below the
-// view repaints none of the rows in it.
-QWidget* newScrollBoxArea();
 
 }  // namespace z2

@@ -6,6 +6,7 @@
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_control.h"
+#include "platform/scroll_box.h"
 #include "platform/tab_order.h"
 #include "platform/text_1251.h"
 #include "platform/utf8_text.h"
@@ -21,7 +22,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -57,7 +57,7 @@ constexpr int PicturesPerLine = 4;
 constexpr const char* WheelScrolledBoxes[] = {"SphinxContainer", "ScrollBox1", "ScrollBox2"};
 
 void scrollBy(QObject* box, int pixels) {
-    QScrollBar* bar = qobject_cast<QScrollArea*>(box)->verticalScrollBar();
+    QScrollBar* bar = qobject_cast<ScrollBox*>(box)->verticalScrollBar();
     bar->setValue(bar->value() + pixels);
 }
 
@@ -162,13 +162,13 @@ SphinxPage::SphinxPage(EditorState& state, ComponentRegistry& controls, RunTimeC
       controls_(controls),
       runTime_(runTime),
       window_(window),
-      box_(controls.get<QScrollArea>("SphinxContainer")) {
+      box_(controls.get<ScrollBox>("SphinxContainer")) {
     for (const char* heading : {"RiddleLabe", "RiddleAnswerLabel", "RewardLabel"})
         controls_.get<QLabel>(heading).setAlignment(Qt::AlignCenter);
     box_.setFrameShape(QFrame::NoFrame);
     Reset();
     for (const char* name : WheelScrolledBoxes) {
-        auto* scrolled = &controls_.get<QScrollArea>(name);
+        auto* scrolled = &controls_.get<ScrollBox>(name);
         onWheelStep(*scrolled, [this, scrolled](bool down) {
             if (down)
                 ScrollBoxMouseWheelDown(scrolled);

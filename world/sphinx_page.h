@@ -24,10 +24,11 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QScrollArea;
 class QWidget;
 
 namespace z2 {
+
+class ScrollBox;
 
 // The sphinx page: a row for each sphinx on the map with its place and
 // picture and, until it has been answered, its riddle, the answers it accepts
@@ -92,7 +93,7 @@ private:
     ComponentRegistry& controls_;
     RunTimeControls& runTime_;
     QWidget& window_;
-    QScrollArea& box_;
+    ScrollBox& box_;
 
     // The rows of the last read, the first made_ of them made.
     std::vector<RowPlan> rows_;

@@ -9,6 +9,7 @@
 #include "platform/hints.h"
 #include "platform/image_list.h"
 #include "platform/picture_control.h"
+#include "platform/scroll_box.h"
 #include "platform/speed_button.h"
 #include "platform/window_builder.h"
 #include "savegame/ids.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 
 #include <functional>
@@ -326,7 +326,7 @@ void StatisticsPage::build(const TableDesign& table, QObject* sender) {
 
     RunTimeControls& arrays = runTime_;
     freeCopiedRows(controls_, arrays.*table.bevels, arrays.*table.images, arrays.*table.labels);
-    auto& box = control<QScrollArea>(table.scrollBox);
+    auto& box = control<ScrollBox>(table.scrollBox);
     const Template templateRow = collectTemplate(controls_, table.firstTag, table.lastTag);
 
     const SaveImage& image = state_.Game.image;
@@ -453,7 +453,7 @@ void StatisticsPage::Reset() {
     for (const char* name : {CastleTable.humanButton, HeroTable.humanButton, HeroTable.allButton, CastleTable.allButton})
         control<QToolButton>(name).setChecked(false);
     for (const char* text : {HeroTable.noRecordsText, CastleTable.noRecordsText}) control<QWidget>(text).hide();
-    for (const char* box : {HeroTable.scrollBox, CastleTable.scrollBox}) coverChildren(control<QScrollArea>(box));
+    for (const char* box : {HeroTable.scrollBox, CastleTable.scrollBox}) coverChildren(control<ScrollBox>(box));
 }
 
 QPixmap StatisticsPage::picture(const char* source) const { return shownPicture(control<QLabel>(source)); }

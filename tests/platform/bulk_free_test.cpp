@@ -1,11 +1,10 @@
 #include "platform/bulk_free.h"
 
 #include "platform/component_registry.h"
-#include "platform/window_builder.h"
+#include "platform/scroll_box.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@ namespace {
 // A shown scroll box holding `count` registered labels under one another.
 struct Box {
     explicit Box(int count) {
-        box.setWidget(newScrollBoxArea());
         box.resize(200, 100);
         for (int i = 0; i < count; ++i) {
             auto* label = new QLabel(QString::number(i), box.widget());
@@ -42,7 +40,7 @@ struct Box {
         return freed;
     }
     ComponentRegistry registry;
-    QScrollArea box;
+    ScrollBox box;
     std::vector<QPointer<QWidget>> labels;
 };
 
@@ -66,7 +64,7 @@ TEST(BulkFree, ManyInOneScrollBoxGoAndTheRestStayInOrderWhereTheyWere) {
         for (const QPointer<QWidget>& control : freed) {
             if (!control) continue;
             EXPECT_FALSE(control->isVisible()) << count;
-            EXPECT_FALSE(b.box.isAncestorOf(control)) << count;
+            EXPECT_FALSE(b.box.widget()->isAncestorOf(control)) << count;
         }
         // New controls take the names of the freed ones at once.
         EXPECT_EQ(b.registry.find("Label5"), nullptr) << count;
@@ -83,6 +81,23 @@ TEST(BulkFree, ManyInOneScrollBoxGoAndTheRestStayInOrderWhereTheyWere) {
         EXPECT_EQ(b.box.verticalScrollBar()->value(), 10) << count;
         EXPECT_TRUE(b.box.widget()->testAttribute(Qt::WA_StaticContents));
     }
+}
+
+TEST(BulkFree, ControlsOutOfSightStayOutOfSightShouldTheirBoxShowBeforeTheyAreFreed) {
+    QWidget page;
+    Box b(600);
+    b.box.setParent(&page);
+    b.box.show();
+    page.show();
+    page.hide();
+    const std::vector<QPointer<QWidget>> freed = b.freeFrom5AndLabel1();
+    EXPECT_EQ(b.captions(), (QStringList{"0", "2", "3", "4"}));
+    EXPECT_EQ(b.registry.find("Label5"), nullptr);
+    page.show();
+    for (const QPointer<QWidget>& control : freed) EXPECT_FALSE(control && control->isVisible());
+    EXPECT_TRUE(b.labels[4]->isVisible());
+    runEventLoopOnce();
+    for (const QPointer<QWidget>& control : freed) EXPECT_TRUE(control.isNull());
 }
 
 TEST(BulkFree, WhatWaitsForTheEventLoopGoesWithItsBoxShouldTheBoxGoFirst) {

@@ -1,13 +1,13 @@
 #include "platform/font_style.h"
 #include "platform/hints.h"
 #include "platform/picture_control.h"
+#include "platform/scroll_box.h"
 #include "platform/window_builder.h"
 #include "savegame/errors.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_F(ControlCopy, CopiesThePropertiesOfAPictureAndALabel) {
     ASSERT_TRUE(pictureCopy && captionCopy);
     EXPECT_EQ(registry.find("PictureCopy"), pictureCopy);
     EXPECT_EQ(registry.kindOf(pictureCopy), Kind::Image);
-    EXPECT_EQ(pictureCopy->parentWidget(), registry.get<QScrollArea>("Box").widget());
+    EXPECT_EQ(pictureCopy->parentWidget(), registry.get<ScrollBox>("Box").widget());
     EXPECT_EQ(pictureCopy->geometry(), picture.geometry());
     EXPECT_EQ(tagOf(pictureCopy), 996);
     EXPECT_EQ(helpContextOf(pictureCopy), 12);

@@ -121,11 +121,9 @@ TEST(EventRules, AProgramTabSwitchRunsNoTabHandler) {
 }
 
 TEST(EventRules, AScrollBoxGetsAWheelStepPerNotchAndDoesNotScrollOnItsOwn) {
-    QScrollArea box;
+    ScrollBox box;
     box.resize(100, 100);
-    auto* area = new QWidget;
-    area->resize(80, 1000);
-    box.setWidget(area);
+    box.widget()->resize(80, 1000);
     std::vector<bool> steps;
     onWheelStep(box, [&](bool down) { steps.push_back(down); });
     const auto turn = [&](int angle) {

@@ -1,9 +1,8 @@
-#include "platform/window_builder.h"
+#include "platform/scroll_box.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -29,8 +28,7 @@ bool showsBlackIn(QWidget& window, QRect rect) {
 TEST(PaintedWhenScrolled, AControlShownOutOfSightIsOnScreenOnceInSight) {
     enum class Then { Scrolled, Moved, ShownInSight };
     for (const Then then : {Then::Scrolled, Then::Moved, Then::ShownInSight}) {
-        QScrollArea box;
-        box.setWidget(newScrollBoxArea());
+        ScrollBox box;
         box.widget()->resize(100, 1000);
         box.resize(120, 100);
         box.show();

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QMainWindow>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 

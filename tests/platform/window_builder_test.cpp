@@ -1,5 +1,6 @@
 #include "platform/window_builder.h"
 
+#include "platform/scroll_box.h"
 #include "platform/speed_button.h"
 #include "platform/spin_edit.h"
 #include "savegame/errors.h"
@@ -10,7 +11,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -88,14 +88,14 @@ TEST_F(WindowBuilder, PlacesControlsInTheirParents) {
 }
 
 TEST_F(WindowBuilder, AScrollBoxCoversItsChildren) {
-    auto& box = registry.get<QScrollArea>("Scroller");
+    auto& box = registry.get<ScrollBox>("Scroller");
     auto& image = registry.get<QWidget>("FarImage");
     EXPECT_EQ(image.parentWidget(), box.widget());
     EXPECT_GE(box.widget()->height(), 432);
 }
 
 TEST_F(WindowBuilder, ARunTimeControlGrowsItsScrollBoxOnceShownAndACoverFitsItAgain) {
-    auto& box = registry.get<QScrollArea>("Scroller");
+    auto& box = registry.get<ScrollBox>("Scroller");
     QWidget& area = *box.widget();
     window.show();
     registry.get<QTabWidget>("Pages").setCurrentWidget(&registry.get<QWidget>("SecondTab"));

@@ -7,6 +7,7 @@
 #include "platform/default_locale.h"
 #include "platform/events.h"
 #include "platform/hints.h"
+#include "platform/scroll_box.h"
 #include "platform/utf8_text.h"
 #include "savegame/tables/artifact_hints.h"
 #include "savegame/records.h"
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -164,7 +164,7 @@ TEST_F(SphinxPage, TheWheelScrollsTenPixelsAStep) {
     form->show();
     auto& pages = control<QTabWidget>("PageControl");
     showTab(pages, control<QWidget>("SphinxInfoTab"));
-    auto& box = control<QScrollArea>("SphinxContainer");
+    auto& box = control<ScrollBox>("SphinxContainer");
     QScrollBar& bar = *box.verticalScrollBar();
     ASSERT_GT(bar.maximum(), 30) << "the rows are taller than the box";
 
@@ -175,7 +175,7 @@ TEST_F(SphinxPage, TheWheelScrollsTenPixelsAStep) {
     wheel(*box.viewport(), 120 * 5);
     EXPECT_EQ(bar.value(), 0) << "the box's range limits it";
 
-    auto& statistics = control<QScrollArea>("ScrollBox1");
+    auto& statistics = control<ScrollBox>("ScrollBox1");
     wheel(*statistics.viewport(), -120);
     EXPECT_EQ(statistics.verticalScrollBar()->value(), 0) << "nothing to scroll: the box keeps its range";
 }
@@ -214,7 +214,7 @@ struct Window : OwnWindow {
         open(file->path());
     }
     void toRussian() { form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton")); }
-    QScrollArea& box() { return control<QScrollArea>("SphinxContainer"); }
+    ScrollBox& box() { return control<ScrollBox>("SphinxContainer"); }
     void showPage() {
         form->show();
         form->activateWindow();
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, SphinxRowsMadeLater, ::testing::ValuesIn(LaterRo
 TEST(SphinxRowsAsTheyCome, TheAreaCoversEveryRowBeforeItIsMadeAndShrinksForFewer) {
     Window window;
     window.read(manySphinxes());
-    QScrollArea& box = window.box();
+    ScrollBox& box = window.box();
     const QSize area = box.widget()->size();
     window.showPage();
     EXPECT_EQ(box.verticalScrollBar()->maximum(), area.height() - box.viewport()->height());
@@ -371,7 +371,7 @@ TEST(SphinxRowsAsTheyCome, TabReachesEveryMemoInOrderWithItInViewAndShiftTabFrom
     Window window;
     window.read(manySphinxes());
     window.showPage();
-    QScrollArea& box = window.box();
+    ScrollBox& box = window.box();
     ASSERT_LT(window.form->runTime().SphinxRiddleMemos.size(), 10u) << "the rows in view";
 
     box.setFocus(Qt::TabFocusReason);

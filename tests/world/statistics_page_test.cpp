@@ -4,6 +4,7 @@
 #include "tests/editors/page_fixture.h"
 
 #include "platform/hints.h"
+#include "platform/scroll_box.h"
 #include "platform/utf8_text.h"
 #include "savegame/info/number_format.h"
 #include "savegame/records.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -76,7 +76,7 @@ protected:
     // The children of a table's scrolled area that are not hidden.
     int controlsShown(const char* box) {
         int shown = 0;
-        for (QObject* child : control<QScrollArea>(box).widget()->children())
+        for (QObject* child : control<ScrollBox>(box).widget()->children())
             if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden()) ++shown;
         return shown;
     }
@@ -146,7 +146,7 @@ TEST_F(StatisticsPageTest, AKingdomWithoutRecordsShowsItsTextAndHidesTheWholeTem
 
 TEST_F(StatisticsPageTest, ARebuildLeavesNothingOfTheRowsBefore) {
     // A teardown of many rows gives the box a new area.
-    const auto area = [this] { return control<QScrollArea>("ScrollBox1").widget(); };
+    const auto area = [this] { return control<ScrollBox>("ScrollBox1").widget(); };
     allHeroes().click();
     const int oneRow = static_cast<int>(area()->children().size()) - 53 * int(HeroBlock);
     heroButton(2).click();
