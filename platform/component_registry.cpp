@@ -27,13 +27,18 @@ void ComponentRegistry::add(QObject* component, Kind kind) {
     if (entries_.contains(component))
         throw EditorError("Component registered twice: " + name.toStdString());
     if (!name.isEmpty()) {
-        if (byName_.contains(name))
+        if (named(name))
             throw EditorError("A component named " + name.toStdString() + " already exists");
         byName_.insert(name, component);
     }
     entries_.insert(component, {kind, components_.size()});
     components_.push_back({component, kind, name});
-    connect(component, &QObject::destroyed, this, [this, component] { forget(component); });
+    connect(component, &QObject::destroyed, this, [this, component] {
+        forget(component);
+        // Its name leaves the index with it, unless another component has taken it meanwhile.
+        if (const auto name = byName_.constFind(component->objectName()); name != byName_.constEnd() && *name == component)
+            byName_.erase(name);
+    });
 }
 
 void ComponentRegistry::rename(QObject* component, const QString& name) {
@@ -42,7 +47,7 @@ void ComponentRegistry::rename(QObject* component, const QString& name) {
     if (entry == entries_.constEnd()) throw EditorError("Not a registered component");
     Component* found = &components_[entry->position];
     if (found->name == name) return;
-    if (!name.isEmpty() && byName_.contains(name))
+    if (!name.isEmpty() && named(name))
         throw EditorError("A component named " + name.toStdString() + " already exists");
     if (!found->name.isEmpty()) byName_.remove(found->name);
     if (!name.isEmpty()) byName_.insert(name, component);
@@ -59,7 +64,12 @@ void ComponentRegistry::buildPending() const {
 
 QObject* ComponentRegistry::find(const QString& name) const {
     buildPending();
-    return byName_.value(name, nullptr);
+    return named(name);
+}
+
+QObject* ComponentRegistry::named(const QString& name) const {
+    QObject* component = byName_.value(name, nullptr);
+    return component && entries_.contains(component) ? component : nullptr;
 }
 
 Kind ComponentRegistry::kindOf(const QObject* component) const {
@@ -78,12 +88,10 @@ void ComponentRegistry::forget(QObject* component) {
     if (found == entries_.constEnd()) return;
     const std::size_t position = found->position;
     entries_.erase(found);
-    Component& gone = components_[position];
-    if (!gone.name.isEmpty()) byName_.remove(gone.name);
     if (position + 1 == components_.size()) {
         components_.pop_back();
     } else {
-        gone.object = nullptr;
+        components_[position].object = nullptr;
         firstFreed_ = std::min(firstFreed_, position);
     }
 }

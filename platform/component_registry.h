@@ -112,6 +112,8 @@ private:
     };
 
     [[noreturn]] static void missing(const QString& name);
+    // The component that has the name, without building what is pending.
+    QObject* named(const QString& name) const;
     // The creation-order list without the components freed since it was last read.
     const std::vector<Component>& dropFreed() const;
     const std::vector<Component>& built() const {
@@ -123,6 +125,8 @@ private:
     mutable std::vector<Component> components_;
     static constexpr std::size_t NoGap = std::numeric_limits<std::size_t>::max();
     mutable std::size_t firstFreed_ = NoGap;
+    // A component forgotten before it is freed keeps its name here until it
+    // is freed or another takes the name; lookups pass over it.
     QHash<QString, QObject*> byName_;
     mutable QHash<const QObject*, Entry> entries_;
     mutable std::function<void()> pendingBuild_;

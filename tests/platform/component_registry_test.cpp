@@ -70,6 +70,30 @@ TEST(ComponentRegistry, AFreedComponentLeavesAndItsNameCanBeUsedAgain) {
     EXPECT_EQ(namesOf(registry), (QStringList{"Before", "After", "Box"}));
 }
 
+TEST(ComponentRegistry, AComponentForgottenBeforeItIsFreedLeavesAtOnceAndANewOneMayTakeItsName) {
+    QWidget window;
+    ComponentRegistry registry;
+    QWidget* first = named("Row", &window);
+    QWidget* kept = named("Kept", &window);
+    registry.add(first, Kind::Label);
+    registry.add(kept, Kind::Label);
+    registry.forget(first);
+    EXPECT_EQ(registry.find("Row"), nullptr);
+    EXPECT_FALSE(registry.contains(first));
+
+    QWidget* second = named("Row", &window);
+    registry.add(second, Kind::Label);
+    delete first;  // freed once the new one has its name
+    EXPECT_EQ(registry.find("Row"), second);
+    EXPECT_EQ(namesOf(registry), (QStringList{"Kept", "Row"}));
+
+    // Forgotten and registered again, as a control that stays.
+    registry.forget(kept);
+    registry.add(kept, Kind::Image);
+    EXPECT_EQ(registry.find("Kept"), kept);
+    EXPECT_EQ(namesOf(registry), (QStringList{"Row", "Kept"}));
+}
+
 TEST(ComponentRegistry, FreesInAnyOrderKeepTheOrderOfTheRestAndNewComponentsComeLast) {
     QWidget window;
     ComponentRegistry registry;
