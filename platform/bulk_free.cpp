@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -58,6 +59,10 @@ void forgetWithChildren(ComponentRegistry& registry, QObject& object) {
 // order, place and visibility, and leaves the old one to be freed. Hiding a
 // widget visits all it holds, so the old area is hidden only when in sight.
 void replaceArea(ComponentRegistry& registry, ScrollBox& box, const QSet<QObject*>& freed) {
+    // Each event to a control in a scroll box first passes the toolkit's
+    // gesture filter, which finds the box's pan gesture: what is done here
+    // concerns no panning.
+    box.viewport()->ungrabGesture(Qt::PanGesture);
     QWidget* old = box.exchangeArea();
     QWidget* area = box.widget();
     const QList<QObject*> children = old->children();
@@ -76,14 +81,8 @@ void replaceArea(ComponentRegistry& registry, ScrollBox& box, const QSet<QObject
         widget->setParent(area);
         if (!hidden) widget->show();
     }
-    if (old->isVisible()) {
-        // Each event to a control in a scroll box first passes the toolkit's
-        // gesture filter, which finds the box's pan gesture: hiding thousands
-        // of controls at once concerns no panning.
-        box.viewport()->ungrabGesture(Qt::PanGesture);
-        old->hide();
-        box.viewport()->grabGesture(Qt::PanGesture);
-    }
+    if (old->isVisible()) old->hide();
+    box.viewport()->grabGesture(Qt::PanGesture);
     // Switching pages turns updates off and on for all they hold, passing
     // over what updates nothing already.
     old->setUpdatesEnabled(false);
@@ -94,13 +93,15 @@ void replaceArea(ComponentRegistry& registry, ScrollBox& box, const QSet<QObject
 
 }  // namespace
 
-void freeControls(ComponentRegistry& registry, const std::vector<QPointer<QWidget>>& controls) {
+void freeControls(ComponentRegistry& registry, const std::vector<QWidget*>& controls) {
     QHash<QWidget*, QSet<QObject*>> inScrollBoxes;
     // The controls of one area come together, and most of them are in one.
     QWidget* parent = nullptr;
     QSet<QObject*>* ofParent = nullptr;
-    for (const QPointer<QWidget>& control : controls) {
+    qsizetype count = 0;
+    for (QWidget* control : controls) {
         if (!control) continue;
+        ++count;
         if (control->parentWidget() != parent) {
             parent = control->parentWidget();
             ofParent = scrollBoxOfArea(parent) ? &inScrollBoxes[parent] : nullptr;
@@ -113,9 +114,14 @@ void freeControls(ComponentRegistry& registry, const std::vector<QPointer<QWidge
         if (area.value().size() >= ManyInOneArea) {
             replaceArea(registry, *scrollBoxOfArea(area.key()), area.value());
             freedLater.insert(area.key());
+            count -= area.value().size();
         }
-    for (const QPointer<QWidget>& control : controls)
-        if (control && !freedLater.contains(control->parentWidget())) delete control.data();
+    if (count == 0) return;
+    // Freeing one control may free another.
+    std::vector<QPointer<QWidget>> oneByOne;
+    for (QWidget* control : controls)
+        if (control && !freedLater.contains(control->parentWidget())) oneByOne.emplace_back(control);
+    for (const QPointer<QWidget>& control : oneByOne) delete control.data();
 }
 
 }  // namespace z2

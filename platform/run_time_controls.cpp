@@ -6,11 +6,12 @@ namespace z2 {
 
 namespace {
 
-using Freed = std::vector<QPointer<QWidget>>;
+using Freed = std::vector<QWidget*>;
 
 template <class T>
 void addRow(Freed& freed, const ControlRowOf<T>& row) {
-    for (auto control = row.rbegin(); control != row.rend(); ++control) freed.emplace_back(control->data());
+    for (auto control = row.rbegin(); control != row.rend(); ++control)
+        if (*control) freed.push_back(control->data());
 }
 
 // A table's copies, last row first; row 0, the template, is not among them.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -35,8 +36,9 @@ struct Box {
         std::vector<QPointer<QWidget>> freed;
         for (std::size_t i = 5; i < labels.size(); ++i) freed.push_back(labels[i]);
         freed.push_back(labels[1]);
-        freed.emplace_back(nullptr);  // already gone
-        freeControls(registry, freed);
+        std::vector<QWidget*> controls(freed.begin(), freed.end());
+        controls.push_back(nullptr);  // skipped
+        freeControls(registry, controls);
         return freed;
     }
     ComponentRegistry registry;
