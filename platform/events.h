@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/error_guard.h"
+#include "platform/scroll_box.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include "platform/scroll_box.h"
 #include <QTabWidget>
 
 #include <concepts>
