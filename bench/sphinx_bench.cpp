@@ -69,6 +69,45 @@ void BM_OpenSphinxes(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSphinxes)->Arg(8)->Arg(64)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same open after the user scrolled the previous file's sphinx page to its
+// end, beside the open after a page left at its top: a new file's page starts
+// at the top, so both make only the rows in view.
+void BM_OpenSphinxesAfterScrolledPage(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    z2::fixtures::TempFile file(sphinxSave(count));
+    Window window;
+    auto& bar = *window.control<z2::ScrollBox>("SphinxContainer").verticalScrollBar();
+    const auto showPage = [&](bool toTheEnd) {
+        window.open(file.path());
+        window.showTab("PageControl", "SphinxInfoTab");
+        Window::settle();
+        bar.setValue(toTheEnd ? bar.maximum() : 0);
+        Window::settle();
+    };
+    // Until the new file is painted; the old rows are freed after that.
+    const auto reopen = [&] {
+        window.open(file.path());
+        Window::paint();
+    };
+    double unscrolled = 0, unscrolledMade = 0, made = 0;
+    for (auto _ : state) {
+        showPage(false);
+        unscrolled += seconds(reopen);
+        unscrolledMade += static_cast<double>(window.form->sphinxPage().rowsMade());
+        Window::settle();
+        showPage(true);
+        const double s = seconds(reopen);
+        state.SetIterationTime(s);
+        made += static_cast<double>(window.form->sphinxPage().rowsMade());
+        Window::settle();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["unscrolled_ms"] = 1000 * unscrolled / iterations;
+    state.counters["unscrolled_rows_made"] = unscrolledMade / iterations;
+    state.counters["rows_made"] = made / iterations;
+}
+BENCHMARK(BM_OpenSphinxesAfterScrolledPage)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The rows an open leaves for later, made at once: the user picks the sphinx
 // tab right after the open and drags its scroll bar straight to the end,
 // before the page has made them while it waits. Beside the same steps once

@@ -46,6 +46,11 @@ QWidget* ScrollBox::exchangeArea() {
     return old;
 }
 
+void ScrollBox::scrollToStart() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 void ScrollBox::setArea(QWidget* area) {
     area_ = area;
     area->setAutoFillBackground(true);

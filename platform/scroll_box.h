@@ -25,6 +25,9 @@ public:
     // The caller frees it; until then it is out of the box's hands.
     QWidget* exchangeArea();
 
+    // Shows the area from its start, as a new box does.
+    void scrollToStart();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -212,6 +212,8 @@ QLabel* SphinxPage::appendImage(const char* prefix, int numberOffset, QRect geom
 }
 
 void SphinxPage::Reset() {
+    // A new file's rows start at the top, as in a new window.
+    box_.scrollToStart();
     showListPicture(controls_.get<QLabel>("SphinxImage"), imageList("SphinxImageList"), 0);
 }
 

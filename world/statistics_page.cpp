@@ -453,7 +453,11 @@ void StatisticsPage::Reset() {
     for (const char* name : {CastleTable.humanButton, HeroTable.humanButton, HeroTable.allButton, CastleTable.allButton})
         control<QToolButton>(name).setChecked(false);
     for (const char* text : {HeroTable.noRecordsText, CastleTable.noRecordsText}) control<QWidget>(text).hide();
-    for (const char* box : {HeroTable.scrollBox, CastleTable.scrollBox}) coverChildren(control<ScrollBox>(box));
+    for (const char* name : {HeroTable.scrollBox, CastleTable.scrollBox}) {
+        auto& box = control<ScrollBox>(name);
+        box.scrollToStart();
+        coverChildren(box);
+    }
 }
 
 QPixmap StatisticsPage::picture(const char* source) const { return shownPicture(control<QLabel>(source)); }

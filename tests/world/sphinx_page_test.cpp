@@ -367,6 +367,31 @@ TEST(SphinxRowsAsTheyCome, TheAreaCoversEveryRowBeforeItIsMadeAndShrinksForFewer
     EXPECT_EQ(window.form->sphinxPage().rowsMade(), 5u);
 }
 
+// Whatever the last file's pages were scrolled to, the next file's start at
+// the top, as in a new window, and the open makes only the sphinx rows in view.
+TEST(SphinxRowsAsTheyCome, ANewFileStartsEveryScrolledPageAtTheTop) {
+    Window window;
+    window.read(manySphinxes());
+    window.showPage();
+    window.scrollToTheEnd();
+    auto& pages = window.control<QTabWidget>("PageControl");
+    pages.setCurrentWidget(&window.control<QWidget>("StatisticsTab"));
+    for (const auto& [button, box] : {std::pair("AllHeroes", "ScrollBox1"), std::pair("AllCastles", "ScrollBox2")}) {
+        window.control<QTabWidget>("PageControl1").setCurrentWidget(window.control<QWidget>(box).parentWidget());
+        window.control<QToolButton>(button).click();
+        QScrollBar& bar = *window.control<ScrollBox>(box).verticalScrollBar();
+        bar.setValue(bar.maximum());
+        ASSERT_GT(bar.value(), 0) << box;
+    }
+
+    window.read(manySphinxes());
+    EXPECT_LT(window.form->sphinxPage().rowsMade(), 10u) << "the rows in view";
+    for (const char* box : {"SphinxContainer", "ScrollBox1", "ScrollBox2"}) {
+        EXPECT_EQ(window.control<ScrollBox>(box).verticalScrollBar()->value(), 0) << box;
+        EXPECT_EQ(window.control<ScrollBox>(box).horizontalScrollBar()->value(), 0) << box;
+    }
+}
+
 TEST(SphinxRowsAsTheyCome, TabReachesEveryMemoInOrderWithItInViewAndShiftTabFromPastThePageTheLast) {
     Window window;
     window.read(manySphinxes());
