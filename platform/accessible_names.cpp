@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace z2 {
@@ -82,6 +83,21 @@ QLabel* labellerBefore(const ComponentRegistry& registry, const QWidget& control
 
 QLabel* labellerOf(const QWidget& control) { return valueOf(control, ControlValue::Labeller).value<QPointer<QLabel>>(); }
 
+QLabel* headingOf(const QWidget& control) { return valueOf(control, ControlValue::Heading).value<QPointer<QLabel>>(); }
+
+// The controls a heading names, kept on the heading.
+class HeadedControls : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<QPointer<QWidget>> controls;
+};
+
+HeadedControls* headedBy(const QLabel& heading) {
+    for (QObject* child : heading.children())
+        if (auto* headed = dynamic_cast<HeadedControls*>(child)) return headed;
+    return nullptr;
+}
+
 // A label reads its caption; a picture the name it was given.
 QString nameOf(const QLabel& labeller) {
     return labeller.accessibleName().isEmpty() ? labeller.text() : labeller.accessibleName();
@@ -119,6 +135,8 @@ QString fallbackName(const QWidget& control) {
 QString derivedName(const QWidget& control, NamedBy naming, const QString& hintLine) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && !button->text().isEmpty())
         return {};
+    if (const QLabel* heading = headingOf(control))
+        return nameOf(*heading) + ' ' + valueOf(control, ControlValue::RowName).toString();
     const QLabel* labeller = labellerOf(control);
     switch (naming) {
     case NamedBy::Field:
@@ -144,6 +162,20 @@ void numberFallback(QWidget& control) {
     const int number = valueOf(*holder, ControlValue::FallbackCount).toInt() + 1;
     setValueOf(*holder, ControlValue::FallbackCount, number);
     setValueOf(control, ControlValue::FallbackNumber, number);
+}
+
+// The holder's next control takes the number again where it was the last given.
+void dropFallbackNumber(QWidget& control) {
+    const QVariant number = valueOf(control, ControlValue::FallbackNumber);
+    if (!number.isValid()) return;
+    setValueOf(control, ControlValue::FallbackNumber, QVariant());
+    if (QWidget* holder = captionHolderOf(control); holder && valueOf(*holder, ControlValue::FallbackCount) == number)
+        setValueOf(*holder, ControlValue::FallbackCount, number.toInt() - 1);
+}
+
+void releaseLabeller(QWidget& control) {
+    if (QLabel* labeller = labellerOf(control)) labeller->setBuddy(nullptr);
+    setValueOf(control, ControlValue::Labeller, QVariant());
 }
 
 void nameBy(QWidget& control, QLabel& labeller) {
@@ -179,8 +211,12 @@ void updateAccessibleTexts(QWidget& control) {
         control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
     }
     // What a label or picture names follows its name.
-    if (auto* label = qobject_cast<QLabel*>(&control); label && label->buddy() && labellerOf(*label->buddy()) == label)
-        updateAccessibleTexts(*label->buddy());
+    auto* label = qobject_cast<QLabel*>(&control);
+    if (!label) return;
+    if (label->buddy() && labellerOf(*label->buddy()) == label) updateAccessibleTexts(*label->buddy());
+    if (HeadedControls* headed = headedBy(*label))
+        for (QWidget* under : headed->controls)
+            if (under) updateAccessibleTexts(*under);
 }
 
 void setPictureName(QLabel& picture, const QString& name) {
@@ -191,14 +227,26 @@ void setPictureName(QLabel& picture, const QString& name) {
 void nameValueLabel(QLabel& value, QLabel& labeller) {
     // A value names nothing: what took it for its label falls back on its caption.
     if (QWidget* named = value.buddy(); named && labellerOf(*named) == &value) {
-        value.setBuddy(nullptr);
-        setValueOf(*named, ControlValue::Labeller, QVariant());
+        releaseLabeller(*named);
         numberFallback(*named);
         updateAccessibleTexts(*named);
     }
     setValueOf(value, ControlValue::NamedBy, static_cast<int>(NamedBy::Value));
     nameBy(value, labeller);
     updateAccessibleTexts(value);
+}
+
+void nameUnderHeading(QWidget& control, QLabel& heading, const QString& row) {
+    releaseLabeller(control);
+    dropFallbackNumber(control);
+    setValueOf(control, ControlValue::Heading, QVariant::fromValue(QPointer<QLabel>(&heading)));
+    setValueOf(control, ControlValue::RowName, row);
+    HeadedControls* headed = headedBy(heading);
+    if (!headed) headed = new HeadedControls(&heading);
+    // The rows of the last file are freed together before the next file's are named.
+    if (!headed->controls.empty() && !headed->controls.front()) std::erase(headed->controls, nullptr);
+    headed->controls.emplace_back(&control);
+    updateAccessibleTexts(control);
 }
 
 void showValue(QLabel& value, const QString& text) {
@@ -209,6 +257,17 @@ void showValue(QLabel& value, const QString& text) {
 void updateNamesUnder(QWidget& container) {
     for (QWidget* control : container.findChildren<QWidget*>())
         if (valueOf(*control, ControlValue::FallbackNumber).isValid()) updateAccessibleTexts(*control);
+}
+
+void returnFallbackNumbers(const std::vector<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        const QVariant number = valueOf(*control, ControlValue::FallbackNumber);
+        if (!number.isValid()) continue;
+        QWidget* holder = captionHolderOf(*control);
+        if (!holder) continue;
+        const int count = valueOf(*holder, ControlValue::FallbackCount).toInt();
+        setValueOf(*holder, ControlValue::FallbackCount, std::min(count, number.toInt() - 1));
+    }
 }
 
 }  // namespace z2

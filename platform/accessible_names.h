@@ -2,6 +2,8 @@
 
 #include "platform/component_registry.h"
 
+#include <vector>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -45,7 +47,18 @@ void setPictureName(QLabel& picture, const QString& name);
 void nameValueLabel(QLabel& value, QLabel& labeller);
 void showValue(QLabel& value, const QString& text);
 
+// A control in one of many rows under a column heading: read as the
+// heading's caption followed by what tells its row apart ("Riddle (64,13)"),
+// following the caption. It takes its name from no other control.
+void nameUnderHeading(QWidget& control, QLabel& heading, const QString& row);
+
 // Keeps the fallback names under a group box or tab sheet current with its caption.
 void updateNamesUnder(QWidget& container);
+
+// Gives the fallback numbers of controls about to be freed back to their
+// group box or tab sheet, so that the controls made for the next file are
+// numbered as in a new window. The controls must still stand where they
+// were named, and be the last numbered there.
+void returnFallbackNumbers(const std::vector<QWidget*>& controls);
 
 }  // namespace z2

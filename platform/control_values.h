@@ -25,6 +25,8 @@ enum class ControlValue {
     FallbackNumber,
     FallbackCount,
     ShownName,  // on a picture: the name of the picture it shows
+    Heading,    // the column heading a control of a row is named under
+    RowName,    // what tells that control's row apart
     PictureOnShow,  // on a picture not shown yet: what draws its picture once it is
 };
 

@@ -1,5 +1,6 @@
 #include "platform/run_time_controls.h"
 
+#include "platform/accessible_names.h"
 #include "platform/bulk_free.h"
 
 namespace z2 {
@@ -71,6 +72,8 @@ void RunTimeControls::freeAll(ComponentRegistry& registry) {
     addRow(freed, SphinxLabels);
     addRow(freed, StatHeroColorButtons);
     addRow(freed, StatCastleColorButtons);
+    // The statistics copies are named after their template and take no numbers.
+    returnFallbackNumbers(freed);
     freeControls(registry, freed);
 
     StatHeroImages.clear();

@@ -393,6 +393,9 @@ void SphinxPage::makeRow(const RowPlan& row, int n, std::vector<QWidget*>& chain
     const bool answered = row.stop != RowPlan::Stop::BeforeAnswers;
     auto* answers = memo("ShpinxRiddleAnswersText", row.answers, answered ? &row.answerLines : nullptr);
     runTime_.SphinxAnswerMemos[entry] = answers;
+    // Read with their own row's place, whatever stands beside or above them.
+    nameUnderHeading(*riddle, controls_.get<QLabel>("RiddleLabe"), row.place);
+    nameUnderHeading(*answers, controls_.get<QLabel>("RiddleAnswerLabel"), row.place);
     chained.push_back(riddle);
     chained.push_back(answers);
     if (!answered) return;

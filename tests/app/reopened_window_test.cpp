@@ -250,6 +250,7 @@ struct NextStep {
 void PrintTo(const NextStep& step, std::ostream* out) { *out << step.name; }
 const NextStep NextSteps[] = {
     {"Save", [] { return secondSave().build(); }, true},
+    {"SameSaveAgain", [] { return firstSave().build(); }, true},
     // Refused after the reset: the window is left in its no-file state.
     {"NoSave", [] { return Bytes(FileHeaderSize + 500, 0x5A); }, false},
     // Long enough for the header of either edition: the reader resets the

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 #include <utility>
 
 namespace z2 {
@@ -137,6 +138,52 @@ TEST_F(AccessibleWindow, APictureNamesItsFieldAndItsCount) {
     showValue(count, "3");
     EXPECT_EQ(text("WoodAmount", QAccessible::Name), "Timber");
     EXPECT_EQ(text("WoodCount", QAccessible::Name), "Mill 3");
+}
+
+// Controls of rows under a column heading read the heading and their row,
+// never a label that happens to stand before them, and follow the heading.
+TEST_F(AccessibleWindow, ControlsUnderAHeadingReadItAndTheirRow) {
+    auto& heading = *qobject_cast<QLabel*>(&control("AboveCaption"));
+    auto* loose = qobject_cast<QLabel*>(createRunTimeControl(registry, window, "Loose", Kind::Label, "Scroller",
+                                                             {10, 62, 100, 16}, 0));
+    loose->setText("Loose label");
+    QWidget* rows[2];
+    for (int row = 0; row < 2; ++row) {
+        const QString name = QString("RowMemo%1").arg(row);
+        rows[row] = qobject_cast<QWidget*>(
+            createRunTimeControl(registry, window, name, Kind::Memo, "Scroller", {10, 80 + 60 * row, 100, 50}, 0));
+        nameUnderHeading(*rows[row], heading, QString("(%1,%1)").arg(row));
+    }
+    EXPECT_EQ(text("RowMemo0", QAccessible::Name), "Above: (0,0)");
+    EXPECT_EQ(text("RowMemo1", QAccessible::Name), "Above: (1,1)");
+    EXPECT_EQ(loose->buddy(), nullptr) << "the label below the box's memo names nothing";
+
+    setCaption(component("AboveCaption"), "Over:");
+    EXPECT_EQ(text("RowMemo0", QAccessible::Name), "Over: (0,0)");
+    EXPECT_EQ(text("RowMemo1", QAccessible::Name), "Over: (1,1)");
+
+    // A control made after them takes the fallback number they did not use.
+    createRunTimeControl(registry, window, "Later", Kind::Memo, "Scroller", {150, 10, 100, 50}, 0);
+    EXPECT_EQ(text("Later", QAccessible::Name), "Sheet caption 7");
+}
+
+// Controls freed with a file give their fallback numbers back: those made for
+// the next file read as they did for the first.
+TEST_F(AccessibleWindow, FreedControlsGiveTheirFallbackNumbersBack) {
+    const auto makeRow = [&] {
+        std::vector<QWidget*> made;
+        for (int n = 0; n < 2; ++n)
+            made.push_back(qobject_cast<QWidget*>(createRunTimeControl(
+                registry, window, QString("Made%1").arg(n), Kind::Memo, "Scroller", {150, 10 + 60 * n, 100, 50}, 0)));
+        return made;
+    };
+    std::vector<QWidget*> first = makeRow();
+    EXPECT_EQ(text("Made1", QAccessible::Name), "Sheet caption 8");
+    returnFallbackNumbers(first);
+    for (QWidget* gone : first) delete gone;
+    makeRow();
+    EXPECT_EQ(text("Made0", QAccessible::Name), "Sheet caption 7");
+    EXPECT_EQ(text("Made1", QAccessible::Name), "Sheet caption 8");
 }
 
 }  // namespace

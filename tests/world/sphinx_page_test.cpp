@@ -111,6 +111,39 @@ TEST_F(SphinxPage, AWaitingSphinxShowsRiddleAnswersAndRewardInItsColumns) {
     EXPECT_EQ(hint(artifact), fromUtf8(text(ArtifactHints, 0, 5)));
 }
 
+// Each row reads its own place, whatever row stands above it: the first
+// waiting sphinx comes right after an answered one.
+TEST_F(SphinxPage, AScreenReaderReadsEachRowsMemosWithItsPlaceInTheInterfaceLanguage) {
+    const auto name = [](QWidget& control) {
+        return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name);
+    };
+    struct Row {
+        const char* riddle;
+        const char* answers;
+        const char* english[2];
+        const char* russian[2];
+    };
+    const Row rows[] = {
+        {"ShpinxRiddleText1", "ShpinxRiddleAnswersText1", {"Riddle (64,13)", "Riddle Answer (64,13)"},
+         {"Загадка (64,13)", "Ответ на загадку (64,13)"}},
+        {"ShpinxRiddleText2", "ShpinxRiddleAnswersText2", {"Riddle (50,40)", "Riddle Answer (50,40)"},
+         {"Загадка (50,40)", "Ответ на загадку (50,40)"}},
+    };
+    const auto expectNames = [&](bool english) {
+        for (const Row& row : rows) {
+            const char* const* expected = english ? row.english : row.russian;
+            EXPECT_EQ(name(memo(row.riddle)), QString::fromUtf8(expected[0]));
+            EXPECT_EQ(name(memo(row.answers)), QString::fromUtf8(expected[1]));
+        }
+    };
+    expectNames(true);
+    EXPECT_EQ(name(label("SphinxImage2")), "Sphinx (64,13)") << "the picture of the same row";
+    toRussian();
+    expectNames(false);
+    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
+    expectNames(true);
+}
+
 TEST_F(SphinxPage, SevenResourcesTakeTwoLinesAndLongTextsShowWhole) {
     const std::vector<std::pair<QPoint, QString>> seven{
         {{329, RowTop(2)}, "1"},      {{371, RowTop(2)}, "2"},      {{413, RowTop(2)}, "3"},
