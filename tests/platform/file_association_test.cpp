@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <string_view>
+#include <utility>
 
 namespace z2 {
 namespace {
@@ -137,6 +140,36 @@ protected:
         return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
 
+    QString save() const { return root() + "/saves/Saved game.gm1"; }
+
+    // Registers a stand-in program in `folder`, opens a save with `launcher` as
+    // the desktop `desktop` would, in the test's own home and folders, and
+    // returns the arguments the stand-in was started with.
+    QStringList launched(const QString& folder, const QStringList& launcher,
+                         const QList<std::pair<QString, QString>>& desktop = {}) {
+        const QString program = root() + '/' + folder + "/Zorvak2Editor";
+        // It writes its arguments beside itself, whole or not at all.
+        write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.new\" && mv \"$0.new\" \"$0.args\"\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        association(program).registerTypes();
+        write(save(), "a stand-in save");
+
+        QProcessEnvironment environment;
+        environment.insert("PATH", qEnvironmentVariable("PATH"));
+        environment.insert("HOME", root() + "/home");
+        environment.insert("XDG_DATA_HOME", data());
+        environment.insert("XDG_CONFIG_HOME", config());
+        for (const auto& [name, value] : desktop) environment.insert(name, value);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(launcher.front(), launcher.mid(1) << save());
+        EXPECT_TRUE(child.waitForFinished(30000)) << folder.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << folder.toStdString() << ": " << child.readAllStandardError().toStdString();
+        // A launcher may return as soon as it has started the program.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(program + ".args"); }, 30000)) << folder.toStdString();
+        return QString::fromUtf8(read(program + ".args")).split('\n', Qt::SkipEmptyParts);
+    }
+
     fixtures::TempFolder folders;
 };
 
@@ -245,6 +278,24 @@ TEST_F(FileAssociationTest, AnEntryWrittenWithThePathAlwaysQuotedIsStillOurs) {
     association().unregisterTypes();
     EXPECT_FALSE(QFile::exists(entry())) << "the second click takes it away";
     EXPECT_FALSE(association().isRegistered());
+}
+
+TEST_F(FileAssociationTest, GioStartsTheProgramOfAPlainOrAQuotedPath) {
+    if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+    for (const QString& folder : {QString("plain"), QString(R"(Zorvak II (it's "$HOME" \ `x`))")})
+        EXPECT_EQ(launched(folder, {"gio", "open"}), QStringList{save()}) << folder.toStdString();
+}
+
+// As under a plain window manager: xdg-open knows no desktop and takes the
+// program's word of the command as it stands, so only a bare path can start.
+TEST_F(FileAssociationTest, XdgOpenWithNoKnownDesktopStartsTheProgramOfAPlainPath) {
+    // Its generic mode learns a file's type from mimetype (libfile-mimeinfo-perl).
+    for (const char* needed : {"xdg-open", "mimetype"})
+        if (QStandardPaths::findExecutable(needed).isEmpty())
+            GTEST_SKIP() << needed << " is not installed (xdg-utils, libfile-mimeinfo-perl)";
+    // A display must be named for it to look for the type's program; nothing connects to it.
+    EXPECT_EQ(launched("plain", {"xdg-open"}, {{"XDG_CURRENT_DESKTOP", "X-Generic"}, {"DISPLAY", ":0"}}),
+              QStringList{save()});
 }
 
 }  // namespace
