@@ -74,6 +74,28 @@ const struct {
      "The program's path holds a %, with which file managers do not start it."},
 };
 
+void refuseUnnamable(const QString& program) {
+    for (const auto& unnamable : UnnamablePaths)
+        if (unnamable.holds(program)) throw DesktopPathError(LocalText{unnamable.ru, unnamable.en});
+}
+
+// The characters for which a desktop entry's command must quote a word. Any
+// other word stays bare: some launchers take the program's word as it stands,
+// quotes and all.
+constexpr QStringView ReservedInExec = u" \t\n\"'\\><~|&;$*?#()`";
+
+// The program between double quotes, ", `, $ and \ escaped, then the string
+// escape of every \ that the quoting leaves.
+QString quoted(const QString& program) {
+    QString word = "\"";
+    for (const QChar c : program) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') word += '\\';
+        word += c;
+    }
+    word += '"';
+    return word.replace('\\', "\\\\");
+}
+
 QByteArray joined(const QList<QByteArray>& lines) { return lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n'; }
 
 }  // namespace
@@ -101,16 +123,14 @@ QByteArray MimePackageXml() {
 }
 
 QString DesktopExec(const QString& program) {
-    for (const auto& unnamable : UnnamablePaths)
-        if (unnamable.holds(program)) throw DesktopPathError(LocalText{unnamable.ru, unnamable.en});
-    QString quoted;
-    for (const QChar c : program) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    quoted = '"' + quoted + '"';
-    quoted.replace('\\', "\\\\");
-    return quoted + " %f";
+    refuseUnnamable(program);
+    const auto isReserved = [](QChar c) { return ReservedInExec.contains(c); };
+    return (std::any_of(program.begin(), program.end(), isReserved) ? quoted(program) : program) + " %f";
+}
+
+QString AlwaysQuotedDesktopExec(const QString& program) {
+    refuseUnnamable(program);
+    return quoted(program) + " %f";
 }
 
 QByteArray DesktopEntry(const QString& exec) {

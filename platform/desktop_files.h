@@ -37,12 +37,17 @@ QString DocumentIconName(const SaveFileType& type);
 // The MIME package: each type with its glob, comment and document icon.
 QByteArray MimePackageXml();
 
-// The command of the desktop entry that opens one file with `program`: the
-// program quoted by the Desktop Entry rules (", `, $ and \ escaped, then the
-// string escape of \), then " %f". An empty path, one that is no valid text,
-// or one with a control character (a newline, say) or a % cannot be written
-// and is a DesktopPathError whose text says why, in both languages.
+// The command of the desktop entry that opens one file with `program`, then
+// " %f": the path as it stands, or quoted by the Desktop Entry rules when it
+// holds a character they reserve (a blank, ', ", \, $, `, ~, |, &, ;, <, >,
+// *, ?, #, a parenthesis): ", `, $ and \ escaped, then the string escape of \.
+// An empty path, one that is no valid text, or one with a control character
+// (a newline, say) or a % cannot be written and is a DesktopPathError whose
+// text says why, in both languages.
 QString DesktopExec(const QString& program);
+// The command that entries were written with before: the path always quoted
+// as above, then " %f". Such an entry still counts as ours.
+QString AlwaysQuotedDesktopExec(const QString& program);
 
 // The desktop entry of the program, started by the command `exec`.
 QByteArray DesktopEntry(const QString& exec);

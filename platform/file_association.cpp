@@ -55,14 +55,17 @@ QString FileAssociation::iconPath(const QString& kind, const QString& name) cons
 }
 
 bool FileAssociation::isRegistered() const {
-    QString exec;
+    QByteArray entry;
+    QByteArray alwaysQuotedEntry;
     try {
-        exec = DesktopExec(programPath_);
+        entry = DesktopEntry(DesktopExec(programPath_));
+        alwaysQuotedEntry = DesktopEntry(AlwaysQuotedDesktopExec(programPath_));
     } catch (const DesktopPathError&) {
         return false;
     }
     if (contentsOf(mimePackagePath()) != MimePackageXml()) return false;
-    if (contentsOf(desktopEntryPath()) != DesktopEntry(exec)) return false;
+    const QByteArray written = contentsOf(desktopEntryPath());
+    if (written != entry && written != alwaysQuotedEntry) return false;
     const QByteArray mimeApps = contentsOf(mimeAppsPath());
     for (const SaveFileType& type : SaveFileTypes)
         if (!IsOurDefault(mimeApps, type.mimeType) || !QFile::exists(iconPath("mimetypes", DocumentIconName(type))))

@@ -30,7 +30,8 @@ public:
     FileAssociation(AssociationFolders folders, QString programPath);
 
     // Every one of the four types opens with this program file: the package
-    // and the entry are ours as written for it, and each type's default is our entry.
+    // and the entry are ours as written for it (the entry also as it was
+    // written with the path always quoted), and each type's default is our entry.
     bool isRegistered() const;
 
     // AssociationError when a file cannot be written or the MIME database

@@ -39,6 +39,33 @@ TEST_F(AssociationMenuTest, AClickRegistersTheNextStartSeesItAndAnotherRemoves) 
     EXPECT_TRUE(prompter.errors().isEmpty());
 }
 
+TEST_F(AssociationMenuTest, AnEntryWithTheProgramQuotedIsTickedAtStartAndTheClickRemovesIt) {
+    ofThisProgram().registerTypes();
+    const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          "/applications/zorvak2-save-editor.desktop";
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+    const QByteArray bare = "\nExec=" + program + " %f\n";
+    QByteArray quoted = file.readAll();
+    file.close();
+    if (!quoted.contains(bare)) {
+        ofThisProgram().unregisterTypes();
+        GTEST_SKIP() << "the test program's path is quoted anyway";
+    }
+    quoted.replace(bare, "\nExec=\"" + program + "\" %f\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(quoted);
+    file.close();
+
+    start(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(item().isChecked());
+    item().trigger();
+    EXPECT_FALSE(item().isChecked());
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(prompter.errors().isEmpty());
+}
+
 TEST_F(AssociationMenuTest, AFailureKeepsTheTickAndSaysWhy) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QDir(data).removeRecursively();

@@ -11,25 +11,36 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <string_view>
+#include <utility>
 
 namespace z2 {
 namespace {
 
-TEST(DesktopFiles, TheProgramIsQuotedByTheDesktopEntryRules) {
+TEST(DesktopFiles, TheProgramIsQuotedOnlyWhenItHoldsACharacterTheRulesReserve) {
     const struct {
         const char* path;
         const char* exec;
     } cases[] = {
-        {"/usr/bin/z2", R"("/usr/bin/z2" %f)"},
+        {"/usr/bin/z2", "/usr/bin/z2 %f"},
+        {"/opt/a-b_c.d+e=f,g@h:i!j[k]l{m}n^o/z2", "/opt/a-b_c.d+e=f,g@h:i!j[k]l{m}n^o/z2 %f"},
+        {"/дом/z2", "/дом/z2 %f"},
+        {"/x/\U0001F409/z2", "/x/\U0001F409/z2 %f"},
         {"/home/a b/z2", R"("/home/a b/z2" %f)"},
         {"/x/say \"hi\"", R"("/x/say \\"hi\\"" %f)"},
         {"/x/$HOME/`id`", R"("/x/\\$HOME/\\`id\\`" %f)"},
         {"/x/back\\slash", R"("/x/back\\\\slash" %f)"},
-        {"/x/;|&<>*?#()~'", R"("/x/;|&<>*?#()~'" %f)"},
+        {"/x/it's", R"("/x/it's" %f)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DesktopExec(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
-    for (const char* named : {"/дом/z2", "/x/\U0001F409/z2"})
-        EXPECT_EQ(DesktopExec(QString::fromUtf8(named)), '"' + QString::fromUtf8(named) + "\" %f") << named;
+    for (const auto& c : cases) EXPECT_EQ(DesktopExec(QString::fromUtf8(c.path)).toStdString(), c.exec);
+    for (const char reserved : std::string_view("><~|&;*?#()"))
+        EXPECT_EQ(DesktopExec(QString("/x/a") + reserved).toStdString(), std::string("\"/x/a") + reserved + "\" %f");
+
+    EXPECT_EQ(AlwaysQuotedDesktopExec("/usr/bin/z2").toStdString(), R"("/usr/bin/z2" %f)");
+    EXPECT_EQ(AlwaysQuotedDesktopExec("/x/$HOME/`id`"), DesktopExec("/x/$HOME/`id`"));
 }
 
 // Each path no desktop entry can name, with a word of the reason it is refused for.
@@ -54,6 +65,7 @@ TEST(DesktopFiles, AnUnnamablePathIsRefusedWithItsReason) {
             EXPECT_NE(e.text(1).find(c.reason), std::string::npos) << e.text(1);
             EXPECT_NE(e.text(0), e.text(1)) << "said in Russian too";
         }
+        EXPECT_THROW(AlwaysQuotedDesktopExec(c.path), DesktopPathError) << c.path.toStdString();
     }
 }
 
@@ -96,8 +108,9 @@ TEST(DesktopFiles, OurDefaultsJoinAndLeaveTheListAlone) {
 
 class FileAssociationTest : public ::testing::Test {
 protected:
-    QString data() const { return QString::fromStdString(folders.path()) + "/data"; }
-    QString config() const { return QString::fromStdString(folders.path()) + "/config"; }
+    QString root() const { return QString::fromStdString(folders.path()); }
+    QString data() const { return root() + "/data"; }
+    QString config() const { return root() + "/config"; }
     FileAssociation association(const QString& program = "/opt/zorvak2/Zorvak2Editor") const {
         return FileAssociation({data(), config()}, program);
     }
@@ -127,6 +140,36 @@ protected:
         return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
 
+    QString save() const { return root() + "/saves/Saved game.gm1"; }
+
+    // Registers a stand-in program in `folder`, opens a save with `launcher` as
+    // the desktop `desktop` would, in the test's own home and folders, and
+    // returns the arguments the stand-in was started with.
+    QStringList launched(const QString& folder, const QStringList& launcher,
+                         const QList<std::pair<QString, QString>>& desktop = {}) {
+        const QString program = root() + '/' + folder + "/Zorvak2Editor";
+        // It writes its arguments beside itself, whole or not at all.
+        write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.new\" && mv \"$0.new\" \"$0.args\"\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        association(program).registerTypes();
+        write(save(), "a stand-in save");
+
+        QProcessEnvironment environment;
+        environment.insert("PATH", qEnvironmentVariable("PATH"));
+        environment.insert("HOME", root() + "/home");
+        environment.insert("XDG_DATA_HOME", data());
+        environment.insert("XDG_CONFIG_HOME", config());
+        for (const auto& [name, value] : desktop) environment.insert(name, value);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(launcher.front(), launcher.mid(1) << save());
+        EXPECT_TRUE(child.waitForFinished(30000)) << folder.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << folder.toStdString() << ": " << child.readAllStandardError().toStdString();
+        // A launcher may return as soon as it has started the program.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(program + ".args"); }, 30000)) << folder.toStdString();
+        return QString::fromUtf8(read(program + ".args")).split('\n', Qt::SkipEmptyParts);
+    }
+
     fixtures::TempFolder folders;
 };
 
@@ -138,7 +181,7 @@ TEST_F(FileAssociationTest, RegisteringWritesOurFilesAndTheDatabaseKnowsTheTypes
 
     EXPECT_EQ(read(package()), MimePackageXml());
     const QByteArray desktop = read(entry());
-    EXPECT_TRUE(desktop.contains("\nExec=\"/opt/zorvak2/Zorvak2Editor\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nExec=/opt/zorvak2/Zorvak2Editor %f\n")) << desktop.toStdString();
     EXPECT_TRUE(desktop.contains("\nCategories=Game;\n")) << "one main category, so menus list it once";
     EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zorvak2-gm1;application/x-zorvak2-gx1;"
                                  "application/x-zorvak2-gmc;application/x-zorvak2-gxc;\n"));
@@ -209,6 +252,50 @@ TEST_F(FileAssociationTest, APathWithBlanksQuotesDollarsAndCyrillicRegisters) {
     EXPECT_TRUE(association(program).isRegistered());
     EXPECT_TRUE(read(entry()).contains(R"(Exec="/opt/Зорвак 2/\\"\\$HOME\\" \\`x\\`/Zorvak2Editor" %f)"))
         << read(entry()).toStdString();
+}
+
+TEST_F(FileAssociationTest, AnEntryWrittenWithThePathAlwaysQuotedIsStillOurs) {
+    association().registerTypes();
+    const QByteArray bare = read(entry());
+    const auto withExec = [&](const QByteArray& exec) {
+        return QByteArray(bare).replace("\nExec=/opt/zorvak2/Zorvak2Editor %f\n", "\nExec=" + exec + '\n');
+    };
+    const QByteArray quoted = withExec(R"("/opt/zorvak2/Zorvak2Editor" %f)");
+    ASSERT_NE(quoted, bare);
+    write(entry(), quoted);
+    EXPECT_TRUE(association().isRegistered()) << "the tick at start";
+
+    for (const QByteArray& notOurs : {QByteArray(R"('/opt/zorvak2/Zorvak2Editor' %f)"),
+                                      QByteArray(R"("/elsewhere/Zorvak2Editor" %f)"),
+                                      QByteArray(R"("/opt/zorvak2/Zorvak2Editor" --new %f)"),
+                                      QByteArray(R"("/opt/zorvak2/Zorvak2Editor" %F)"),
+                                      QByteArray(R"("/opt/zorvak2/Zorvak2Editor"  %f)")}) {
+        write(entry(), withExec(notOurs));
+        EXPECT_FALSE(association().isRegistered()) << notOurs.toStdString();
+    }
+
+    write(entry(), quoted);
+    association().unregisterTypes();
+    EXPECT_FALSE(QFile::exists(entry())) << "the second click takes it away";
+    EXPECT_FALSE(association().isRegistered());
+}
+
+TEST_F(FileAssociationTest, GioStartsTheProgramOfAPlainOrAQuotedPath) {
+    if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+    for (const QString& folder : {QString("plain"), QString(R"(Zorvak II (it's "$HOME" \ `x`))")})
+        EXPECT_EQ(launched(folder, {"gio", "open"}), QStringList{save()}) << folder.toStdString();
+}
+
+// As under a plain window manager: xdg-open knows no desktop and takes the
+// program's word of the command as it stands, so only a bare path can start.
+TEST_F(FileAssociationTest, XdgOpenWithNoKnownDesktopStartsTheProgramOfAPlainPath) {
+    // Its generic mode learns a file's type from mimetype (libfile-mimeinfo-perl).
+    for (const char* needed : {"xdg-open", "mimetype"})
+        if (QStandardPaths::findExecutable(needed).isEmpty())
+            GTEST_SKIP() << needed << " is not installed (xdg-utils, libfile-mimeinfo-perl)";
+    // A display must be named for it to look for the type's program; nothing connects to it.
+    EXPECT_EQ(launched("plain", {"xdg-open"}, {{"XDG_CURRENT_DESKTOP", "X-Generic"}, {"DISPLAY", ":0"}}),
+              QStringList{save()});
 }
 
 }  // namespace
