@@ -50,38 +50,50 @@ void sortIntoReadingOrder(std::vector<T>& controls, PlaceOf placeOf) {
     }
 }
 
-void appendChain(const ComponentRegistry& registry, QWidget& container, std::vector<QWidget*>& chain) {
+// One place in the chain: the widget the chain comes to and the one it goes
+// on from. They differ only for a page control.
+struct Link {
+    QWidget* into;
+    QWidget* onFrom;
+};
+
+// A page control hands the focus to its tab bar. Tab comes to it where the
+// page control stands in the chain, Shift+Tab where the tab bar stands: the
+// two ways pass the same stops only with the page control right before its
+// tab bar. Qt moves a page control in the chain together with its tab bar and
+// the controls of its sheets that follow, so the chain goes into the page
+// control and on from its tab bar.
+Link linkOf(QWidget& control) {
+    if (auto* pages = qobject_cast<QTabWidget*>(&control)) return {pages, pages->tabBar()};
+    return {&control, &control};
+}
+
+void appendChain(const ComponentRegistry& registry, QWidget& container, std::vector<Link>& chain) {
     std::vector<Placed> controls;
     collectControls(registry, container, container, controls);
     sortIntoReadingOrder(controls, [](const Placed& c) { return c.place; });
     for (const Placed& c : controls) {
-        const Kind kind = registry.kindOf(c.control);
-        // A page control passes the focus to its tabs; chained itself, it would
-        // take along the controls of its sheets.
-        if (auto* pages = qobject_cast<QTabWidget*>(c.control))
-            chain.push_back(pages->tabBar());
-        else if (!onlyHolds(kind))
-            chain.push_back(c.control);
+        if (!onlyHolds(registry.kindOf(c.control))) chain.push_back(linkOf(*c.control));
         appendChain(registry, *c.control, chain);
     }
 }
 
-void setChain(const std::vector<QWidget*>& chain) {
+void setChain(const std::vector<Link>& chain) {
     // Qt orders only controls that take the focus: the others do for the moment.
     std::vector<QWidget*> focusless;
-    for (QWidget* control : chain) {
-        if (control->focusPolicy() != Qt::NoFocus) continue;
-        focusless.push_back(control);
-        control->setFocusPolicy(Qt::TabFocus);
+    for (const Link& link : chain) {
+        if (link.into->focusPolicy() != Qt::NoFocus) continue;
+        focusless.push_back(link.into);
+        link.into->setFocusPolicy(Qt::TabFocus);
     }
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].onFrom, chain[i].into);
     for (QWidget* control : focusless) control->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace
 
 void orderTabChain(const ComponentRegistry& registry, QWidget& top) {
-    std::vector<QWidget*> chain;
+    std::vector<Link> chain;
     appendChain(registry, top, chain);
     setChain(chain);
 }
@@ -93,10 +105,10 @@ std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls) {
 
 QWidget* chainAfter(QWidget& previous, std::vector<QWidget*> controls) {
     if (controls.empty()) return &previous;
-    std::vector<QWidget*> chain = inReadingOrder(std::move(controls));
-    chain.insert(chain.begin(), &previous);
+    std::vector<Link> chain{{&previous, &previous}};
+    for (QWidget* control : inReadingOrder(std::move(controls))) chain.push_back({control, control});
     setChain(chain);
-    return chain.back();
+    return chain.back().onFrom;
 }
 
 }  // namespace z2

@@ -12,7 +12,9 @@ namespace z2 {
 // order. Within each container (the window, a tab sheet, a group box, a scroll
 // box) the controls go row by row from the top and left to right on a row;
 // a control is on a row when its top lies above the middle of the row's
-// first control. A container's controls follow one another at its place.
+// first control. A container's controls follow one another at its place; a
+// page control's tab bar comes before the controls of its sheets, and Tab and
+// Shift+Tab pass the same stops.
 // Every control of a kind that can take the focus is chained, whatever its
 // focus policy now, so one made focusable later already stands in order.
 // Controls created later join the chain at its end.

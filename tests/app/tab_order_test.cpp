@@ -1,11 +1,15 @@
 // Tab goes through each page in reading order, the controls made for a save
-// and the statistics rows included.
+// and the statistics rows included, and Shift+Tab goes back the same way.
 #include "file_fixture.h"
+#include "tab_round.h"
 
 #include "platform/events.h"
 #include "tests/fixtures/map_save.h"
 
 #include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
 
 namespace z2 {
 namespace {
@@ -45,6 +49,16 @@ protected:
     TempFile save{fixtures::mapSave().build()};
 };
 
+// The leaf sheets: those that hold no page control.
+std::vector<QWidget*> leafSheets(const ComponentRegistry& registry) {
+    std::vector<QWidget*> sheets;
+    for (const Component& c : registry.components()) {
+        auto* sheet = qobject_cast<QWidget*>(c.object);
+        if (c.kind == Kind::TabSheet && !sheet->findChild<QTabWidget*>()) sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
 // Where `a` and `b` part: the registered controls under their nearest common
 // container that hold each, and that container.
 struct Parting {
@@ -76,17 +90,36 @@ bool readsBefore(const Parting& p) {
 
 TEST_F(TabOrder, GoesThroughEveryPageInReadingOrder) {
     form->statisticsPage().PrepareStatisticsHeroPage(&control<QObject>("AllHeroes"));
-    for (const Component& c : form->components().components()) {
-        if (c.kind != Kind::TabSheet || qobject_cast<QWidget*>(c.object)->findChild<QTabWidget*>()) continue;
-        auto& sheet = *qobject_cast<QWidget*>(c.object);
-        bringForward(sheet);
+    for (QWidget* sheet : leafSheets(form->components())) {
+        bringForward(*sheet);
         const std::vector<QWidget*> order = stops(control<QWidget>("PageControl"));
-        ASSERT_GT(order.size(), 1u) << c.name.toStdString();
+        const std::string name = sheet->objectName().toStdString();
+        ASSERT_GT(order.size(), 1u) << name;
         for (std::size_t i = 1; i < order.size(); ++i) {
             const Parting parting = partingOf(form->components(), order[i - 1], order[i]);
-            EXPECT_TRUE(readsBefore(parting)) << c.name.toStdString() << ": " << order[i - 1]->objectName().toStdString()
-                                              << " before " << order[i]->objectName().toStdString();
+            EXPECT_TRUE(readsBefore(parting)) << name << ": " << order[i - 1]->objectName().toStdString() << " before "
+                                              << order[i]->objectName().toStdString();
         }
+    }
+}
+
+TEST_F(TabOrder, GoesRoundTheSameStopsBothWaysOnEveryPage) {
+    form->statisticsPage().PrepareStatisticsHeroPage(&control<QObject>("AllHeroes"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto& open = control<QWidget>("OpenFileButton");
+    for (QWidget* sheet : leafSheets(form->components())) {
+        bringForward(*sheet);
+        const std::string name = sheet->objectName().toStdString();
+        const std::vector<QWidget*> round = expectSameRoundBothWays(open, name);
+        // The toolbar, the window's tabs and the sheet's own tabs (which are the window's on a main page).
+        const QWidget* expected[] = {&control<QWidget>("RussianLanguageButton"),
+                                     &control<QWidget>("EnglishLanguageButton"),
+                                     control<QTabWidget>("PageControl").tabBar(),
+                                     qobject_cast<QTabWidget*>(sheet->parentWidget()->parentWidget())->tabBar()};
+        for (const QWidget* stop : expected)
+            EXPECT_NE(std::find(round.begin(), round.end(), stop), round.end())
+                << name << ": " << stopName(stop).toStdString();
     }
 }
 

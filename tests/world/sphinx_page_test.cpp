@@ -3,6 +3,7 @@
 #include "tests/world/map_page_fixture.h"
 
 #include "tests/app/form_fixture.h"
+#include "tests/app/tab_round.h"
 
 #include "platform/default_locale.h"
 #include "platform/events.h"
@@ -460,6 +461,27 @@ TEST(SphinxRowsAsTheyCome, TabReachesEveryMemoInOrderWithItInViewAndShiftTabFrom
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(QApplication::focusWidget(), window.form->runTime().SphinxAnswerMemos.back());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShpinxRiddleAnswersText42");
+}
+
+// Rows made as Tab comes to them, or all at once as Shift+Tab comes from past
+// the page, join the round in their places.
+TEST(SphinxRowsAsTheyCome, TabAndShiftTabGoRoundTheSameStops) {
+    for (const bool backFirst : {false, true}) {
+        Window window;
+        window.read(manySphinxes());
+        window.showPage();
+        ASSERT_LT(window.form->sphinxPage().rowsMade(), 10u) << "the rows in view";
+        const std::string where = backFirst ? "Shift+Tab first" : "Tab first";
+        const std::vector<QWidget*> round =
+            expectSameRoundBothWays(window.control<QWidget>("OpenFileButton"), where, backFirst);
+        EXPECT_EQ(window.form->sphinxPage().rowsMade(), 43u) << where;
+        // An answered sphinx's row has no memos.
+        for (const auto& memo : window.form->runTime().SphinxAnswerMemos) {
+            if (!memo) continue;
+            EXPECT_NE(std::find(round.begin(), round.end(), memo), round.end())
+                << where << ": " << memo->objectName().toStdString();
+        }
+    }
 }
 
 TEST(SphinxRowsAsTheyCome, TheRestComeWhileTheProgramWaitsOnceThePageIsShown) {
