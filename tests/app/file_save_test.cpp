@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -105,6 +106,17 @@ const ChangeElsewhere ChangesElsewhere[] = {
          writeBytes(path, longer);
          return longer;
      }},
+    {"appended to", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         std::ofstream(path, std::ios::binary | std::ios::app).put(0x5A);
+         Bytes longer = held;
+         longer.push_back(0x5A);
+         return longer;
+     }},
+    {"truncated", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         const Bytes shorter(held.begin(), held.end() - 300);
+         std::filesystem::resize_file(path, shorter.size());
+         return shorter;
+     }},
     {"rewritten at the same size with a newer time", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
          return rewrittenAtTheSameSize(path, held, 2);
      }},
@@ -121,6 +133,7 @@ TEST_F(SaveFile, AFileChangedByAnotherProgramIsNotWrittenAndTheEditsStayPending)
         TempFile file(SaveBuilder().build());
         open(file.path());
         editDate(12);
+        fixtures::waitForTheFileClockToPass(file.path());
         const std::optional<Bytes> left = change.change(file.path(), file.read());
 
         control<QToolButton>("SaveButton").click();
