@@ -150,6 +150,45 @@ TEST_F(SaveFile, AFileChangedByAnotherProgramIsNotWrittenAndTheEditsStayPending)
     }
 }
 
+// What another program may do to the file that leaves its bytes as they are.
+struct MetadataChange {
+    const char* what;
+    void (*change)(const std::string& path);
+};
+
+const MetadataChange MetadataChanges[] = {
+    {"chmod", [](const std::string& path) {
+         std::filesystem::permissions(path, std::filesystem::status(path).permissions() ^ std::filesystem::perms::group_read);
+     }},
+    {"touch", [](const std::string& path) { ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }},
+    {"ln", [](const std::string& path) {
+         const auto name = path + ".link" + std::to_string(std::filesystem::hard_link_count(path));
+         std::filesystem::create_hard_link(path, name);
+     }},
+};
+
+TEST_F(SaveFile, AChangeOfOnlyTheTimesOrLinksLeavesTheFileToSaveAgainAndAgain) {
+    for (const MetadataChange& change : MetadataChanges) {
+        SCOPED_TRACE(change.what);
+        const fixtures::TempFolder folder;  // takes the hard links with it
+        const std::string path = folder.write("save.gx1", SaveBuilder().build());
+        open(path);
+        // A second time after a save: the file as we wrote it is what counts then.
+        for (std::uint16_t day : {12, 13}) {
+            editDate(day);
+            fixtures::waitForTheFileClockToPass(path);
+            change.change(path);
+
+            control<QToolButton>("SaveButton").click();
+
+            EXPECT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
+            EXPECT_FALSE(state.Modified.any());
+            EXPECT_TRUE(fixtures::readFile(path) == SaveBuilder().set(DateDay, day).build());
+        }
+        state.SaveStream.release();
+    }
+}
+
 TEST_F(SaveFile, AnUnchangedFileSavesAgainAndAgain) {
     TempFile file(SaveBuilder().build());
     open(file.path());
