@@ -107,6 +107,9 @@ void TForm1::ReadZorvak2File() {
         state_.SaveStream.release();
         return;
     }
+    // What a save compares the file with should another program change only
+    // its times or links meanwhile.
+    state_.SaveStream.rememberContent();
 
     state_.ObeliskVisits.load(state_.Game.image);
     infoPage_->Fill(openDialog_.FileName.text());

@@ -63,6 +63,7 @@ inline void readWithLibrary(const std::string& path) {
     SaveGame game;
     game.readFileHeader(stream);
     benchmark::DoNotOptimize(game.read(stream));
+    stream.rememberContent();
 }
 
 inline std::size_t heapInUse() { return mallinfo2().uordblks; }

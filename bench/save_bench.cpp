@@ -37,6 +37,7 @@ void BM_ReadSave144(benchmark::State& state) {
             z2::SaveGame game;
             game.readFileHeader(stream);
             benchmark::DoNotOptimize(game.read(stream));
+            stream.rememberContent();
         },
         [&] {
             int fd = ::open(file.path().c_str(), O_RDWR);
@@ -54,6 +55,7 @@ void BM_WriteSave144(benchmark::State& state) {
     z2::SaveGame game;
     game.readFileHeader(stream);
     game.read(stream);
+    stream.rememberContent();
     // The floor writes a file of its own: a write into the open save would
     // rightly make the stream refuse to overwrite it.
     z2::fixtures::TempFile floorFile(sampleBytes());

@@ -55,6 +55,13 @@ void lockWholeFile(int fd) {
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// Whether nothing was written into the file between the two states. The
+// status-change time too: a program can set the modification time back after a
+// rewrite of the same size, but not this one.
+bool sameContentTimes(const struct stat& now, const struct stat& before) {
+    return now.st_size == before.st_size && sameTime(now.st_mtim, before.st_mtim) && sameTime(now.st_ctim, before.st_ctim);
+}
+
 }  // namespace
 
 void SaveStream::open(const std::string& path) {
@@ -77,6 +84,7 @@ void SaveStream::open(const std::string& path) {
 }
 
 void SaveStream::release() {
+    content_.reset();
     if (fd_ < 0) return;
     ::close(fd_);  // also drops both locks
     fd_ = -1;
@@ -93,12 +101,23 @@ void SaveStream::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
     if (fd_ < 0) throw ReadError(noFileText());
     std::size_t done = 0;
     while (done < out.size()) {
-        ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        ssize_t n = read_(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw ReadError(systemText(errno));
         if (n == 0) throw ReadError(LocalText{"Файл сохранения укоротился во время чтения.", "The save file got shorter while it was read."});
         done += static_cast<std::size_t>(n);
     }
+}
+
+void SaveStream::rememberContent() {
+    if (fd_ < 0) throw ReadError(noFileText());
+    content_.reset();
+    ByteBuffer bytes(static_cast<std::size_t>(seen_.st_size));
+    readAt(0, bytes.range(0, bytes.size()));
+    struct stat now {};
+    checkSystem(::fstat(fd_, &now) == 0);
+    // Only bytes of the file as the save was read from it can vouch for it.
+    if (sameContentTimes(now, seen_)) content_ = std::move(bytes);
 }
 
 void SaveStream::checkUnchangedSinceOpen() const {
@@ -107,11 +126,26 @@ void SaveStream::checkUnchangedSinceOpen() const {
     struct stat atPath {};
     const bool stillThere = ::stat(path_.c_str(), &atPath) == 0 && held.st_nlink > 0 &&
                             atPath.st_dev == held.st_dev && atPath.st_ino == held.st_ino;
-    // The status-change time too: a program can set the modification time
-    // back after a rewrite of the same size, but not this one.
-    const bool unchanged = held.st_size == seen_.st_size && sameTime(held.st_mtim, seen_.st_mtim) &&
-                           sameTime(held.st_ctim, seen_.st_ctim);
-    if (!stillThere || !unchanged) throw WriteError(changedElsewhereText());
+    if (!stillThere) throw WriteError(changedElsewhereText());
+    if (sameContentTimes(held, seen_)) return;
+    // chmod, touch and ln change the times of the same file and leave its bytes:
+    // only the bytes tell such a change from a rewrite.
+    if (held.st_size != seen_.st_size || !holdsRememberedContent(held)) throw WriteError(changedElsewhereText());
+}
+
+bool SaveStream::holdsRememberedContent(const struct stat& held) const {
+    if (!content_ || content_->size() != static_cast<std::uint64_t>(held.st_size)) return false;
+    // Through our own handle: the path was just found to name this very file,
+    // and a path may come to name another file at any moment.
+    ByteBuffer now(content_->size());
+    try {
+        readAt(0, now.range(0, now.size()));
+    } catch (const ReadError& error) {
+        throw WriteError(LocalText{error.text(0), error.text(1)});
+    }
+    struct stat after {};
+    if (::fstat(fd_, &after) != 0) throw WriteError(systemText(errno));
+    return sameContentTimes(after, held) && now == *content_;
 }
 
 void SaveStream::rewrite(const ByteBuffer& bytes) {
@@ -121,7 +155,19 @@ void SaveStream::rewrite(const ByteBuffer& bytes) {
     // Our own write, whole or broken off, changed the file's time: remember
     // it, so that trying again is not taken for another program's change.
     if (::fstat(fd_, &seen_) != 0 && error == 0) error = errno;
-    if (error != 0) throw WriteError(systemText(error));
+    if (error != 0) {
+        content_.reset();  // how much of the write reached the file is not known
+        throw WriteError(systemText(error));
+    }
+    rememberWritten(bytes);
+}
+
+void SaveStream::rememberWritten(const ByteBuffer& bytes) {
+    if (!content_) return;
+    if (bytes.size() >= content_->size())
+        content_ = bytes;
+    else
+        content_->copyFrom(bytes, 0, 0, bytes.size());
 }
 
 int SaveStream::writeAll(std::span<const std::uint8_t> data) const {

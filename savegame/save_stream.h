@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,28 +38,48 @@ public:
     std::uint64_t size() const override;
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
+    // Reads the whole file once more and keeps its bytes, for a rewrite to
+    // compare the file with when only its times or links changed. Called once
+    // the save is read, not at the open, so that a large file that is no save
+    // is never read whole. Keeps nothing when the file changed since the open:
+    // then a rewrite refuses any change. Throws ReadError when the read fails.
+    void rememberContent();
+
     // Writes `bytes` over the start of the file with one call (repeated only
     // for a partial write), then flushes them to the disk. The file keeps its
-    // size. Throws WriteError, and writes nothing when the file at the path is
-    // no longer the one opened, or its size, modification time or status-change
-    // time changed.
+    // size. Throws WriteError, and writes nothing, when the file at the path is
+    // no longer the one opened, its size changed, or its modification or
+    // status-change time changed and its bytes are not the remembered ones (or
+    // cannot be read).
     void rewrite(const ByteBuffer& bytes);
 
     // The call that puts bytes into the file, with the signature of pwrite;
     // tests put one in place that fails as a full or broken disk would.
     using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size, off_t offset);
     void setWriteFunction(WriteFunction write) { write_ = write; }
+    // The call that reads bytes from the file, with the signature of pread;
+    // tests put one in place that fails as a broken disk would.
+    using ReadFunction = ssize_t (*)(int fd, void* data, std::size_t size, off_t offset);
+    void setReadFunction(ReadFunction read) { read_ = read; }
 
 private:
     // Throws WriteError unless the file at path_ is still ours, unchanged.
     void checkUnchangedSinceOpen() const;
+    // Whether the file, whose state `held` is, holds exactly the remembered
+    // bytes and kept that state while they were read again.
+    bool holdsRememberedContent(const struct stat& held) const;
+    // After a whole write: the file holds `bytes`, then what it held beyond them.
+    void rememberWritten(const ByteBuffer& bytes);
     // Writes from offset 0 and flushes; 0, or the errno of the failure.
     int writeAll(std::span<const std::uint8_t> data) const;
 
     int fd_ = -1;
     std::string path_;
     struct stat seen_ {};  // the file as we opened or last wrote it
+    // Its bytes as we read them after the open or last wrote them; none when not known.
+    std::optional<ByteBuffer> content_;
     WriteFunction write_ = ::pwrite;
+    ReadFunction read_ = ::pread;
 };
 
 }  // namespace z2

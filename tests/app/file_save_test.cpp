@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -105,6 +106,17 @@ const ChangeElsewhere ChangesElsewhere[] = {
          writeBytes(path, longer);
          return longer;
      }},
+    {"appended to", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         std::ofstream(path, std::ios::binary | std::ios::app).put(0x5A);
+         Bytes longer = held;
+         longer.push_back(0x5A);
+         return longer;
+     }},
+    {"truncated", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
+         const Bytes shorter(held.begin(), held.end() - 300);
+         std::filesystem::resize_file(path, shorter.size());
+         return shorter;
+     }},
     {"rewritten at the same size with a newer time", [](const std::string& path, const Bytes& held) -> std::optional<Bytes> {
          return rewrittenAtTheSameSize(path, held, 2);
      }},
@@ -121,6 +133,7 @@ TEST_F(SaveFile, AFileChangedByAnotherProgramIsNotWrittenAndTheEditsStayPending)
         TempFile file(SaveBuilder().build());
         open(file.path());
         editDate(12);
+        fixtures::waitForTheFileClockToPass(file.path());
         const std::optional<Bytes> left = change.change(file.path(), file.read());
 
         control<QToolButton>("SaveButton").click();
@@ -133,6 +146,45 @@ TEST_F(SaveFile, AFileChangedByAnotherProgramIsNotWrittenAndTheEditsStayPending)
             EXPECT_TRUE(file.read() == *left);
         else
             EXPECT_FALSE(std::ifstream(file.path()).good()) << "no file made at the path";
+        state.SaveStream.release();
+    }
+}
+
+// What another program may do to the file that leaves its bytes as they are.
+struct MetadataChange {
+    const char* what;
+    void (*change)(const std::string& path);
+};
+
+const MetadataChange MetadataChanges[] = {
+    {"chmod", [](const std::string& path) {
+         std::filesystem::permissions(path, std::filesystem::status(path).permissions() ^ std::filesystem::perms::group_read);
+     }},
+    {"touch", [](const std::string& path) { ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }},
+    {"ln", [](const std::string& path) {
+         const auto name = path + ".link" + std::to_string(std::filesystem::hard_link_count(path));
+         std::filesystem::create_hard_link(path, name);
+     }},
+};
+
+TEST_F(SaveFile, AChangeOfOnlyTheTimesOrLinksLeavesTheFileToSaveAgainAndAgain) {
+    for (const MetadataChange& change : MetadataChanges) {
+        SCOPED_TRACE(change.what);
+        const fixtures::TempFolder folder;  // takes the hard links with it
+        const std::string path = folder.write("save.gx1", SaveBuilder().build());
+        open(path);
+        // A second time after a save: the file as we wrote it is what counts then.
+        for (std::uint16_t day : {12, 13}) {
+            editDate(day);
+            fixtures::waitForTheFileClockToPass(path);
+            change.change(path);
+
+            control<QToolButton>("SaveButton").click();
+
+            EXPECT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
+            EXPECT_FALSE(state.Modified.any());
+            EXPECT_TRUE(fixtures::readFile(path) == SaveBuilder().set(DateDay, day).build());
+        }
         state.SaveStream.release();
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +198,67 @@ TEST(SaveStream, AWriteBrokenOffByTheDiskCanBeTriedAgain) {
     EXPECT_NO_THROW(stream.rewrite(game.assemble()));
     stream.release();
     EXPECT_TRUE(file.read() == SaveBuilder().set(DateDay, 9).build());
+}
+
+// Opens and reads the save at `path` as the editor does, with a date edited.
+void openAndEdit(SaveStream& stream, SaveGame& game, const std::string& path) {
+    stream.open(path);
+    game.readFileHeader(stream);
+    game.read(stream);
+    game.image.set(DateDay, std::uint16_t{9});
+}
+
+void changeItsMode(const std::string& path) {
+    fixtures::waitForTheFileClockToPass(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+}
+
+ssize_t brokenDiskRead(int, void*, std::size_t, off_t) {
+    errno = EIO;
+    return -1;
+}
+
+TEST(SaveStream, AReadErrorWhileTheBytesAreComparedWritesNothing) {
+    TempFile file(SaveBuilder().build());
+    const Bytes before = file.read();
+    SaveStream stream;
+    SaveGame game;
+    openAndEdit(stream, game, file.path());
+    stream.rememberContent();
+    changeItsMode(file.path());
+
+    stream.setReadFunction(brokenDiskRead);
+    try {
+        stream.rewrite(game.assemble());
+        FAIL() << "written";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(e.text(1), std::strerror(EIO));
+    }
+    EXPECT_TRUE(file.read() == before);
+    stream.setReadFunction(::pread);
+    EXPECT_NO_THROW(stream.rewrite(game.assemble())) << "the disk reads again";
+    stream.release();
+    EXPECT_TRUE(file.read() == SaveBuilder().set(DateDay, 9).build());
+}
+
+TEST(SaveStream, BytesChangedWhileTheSaveWasReadAreNeverTakenForTheFilesOwn) {
+    TempFile file(SaveBuilder().build());
+    SaveStream stream;
+    SaveGame game;
+    openAndEdit(stream, game, file.path());
+    // Another program rewrites the file at its size between the read and the
+    // bytes kept, and then changes its mode.
+    fixtures::waitForTheFileClockToPass(file.path());
+    Bytes other = file.read();
+    other.back() ^= 0xFF;
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(other.data()), static_cast<std::streamsize>(other.size()));
+    stream.rememberContent();
+    changeItsMode(file.path());
+
+    EXPECT_THROW(stream.rewrite(game.assemble()), WriteError);
+    stream.release();
+    EXPECT_TRUE(file.read() == other);
 }
 
 TEST(SaveStream, AFailedReadLeavesTheFileAsItWas) {
