@@ -18,7 +18,7 @@ namespace z2 {
 
 namespace {
 
-enum class NamedBy { Field, Picture, Button, Value };
+enum class NamedBy { Field, Picture, Button, Value, Colour };
 
 std::optional<NamedBy> namingOf(Kind kind) {
     switch (kind) {
@@ -107,6 +107,49 @@ QString captionOfHolder(QWidget& holder) {
     return {};
 }
 
+// What nameAfter names a control after: the caption of `source`, then the
+// caption of `word` or `number`.
+struct NameParts {
+    QPointer<QWidget> source;
+    QPointer<QWidget> word;
+    int number = 0;
+};
+
+QString captionOf(QWidget& source) {
+    if (auto* label = qobject_cast<QLabel*>(&source)) return label->text();
+    return captionOfHolder(source);
+}
+
+QString partsName(const NameParts& parts) {
+    if (!parts.source) return {};
+    QString name = captionOf(*parts.source);
+    if (parts.word) {
+        // A word inside a name: a label's caption without the colon that ends it.
+        QString word = captionOf(*parts.word);
+        if (word.endsWith(':')) word.chop(1);
+        name += ' ' + word;
+    }
+    if (parts.number > 0) name += ' ' + QString::number(parts.number);
+    return name;
+}
+
+// The controls named after a label's caption.
+using NamedAfter = QList<QPointer<QWidget>>;
+NamedAfter namedAfter(const QWidget& label) { return valueOf(label, ControlValue::NamedAfterIt).value<NamedAfter>(); }
+
+void nameAfterParts(QWidget& control, const NameParts& parts) {
+    setValueOf(control, ControlValue::NameParts, QVariant::fromValue(parts));
+    // A label's new caption renames what is named after it; a holder's reaches
+    // its controls through updateNamesUnder.
+    for (QWidget* source : {parts.source.data(), parts.word.data()}) {
+        if (!qobject_cast<QLabel*>(source)) continue;
+        NamedAfter named = namedAfter(*source);
+        named.append(&control);
+        setValueOf(*source, ControlValue::NamedAfterIt, QVariant::fromValue(named));
+    }
+    updateAccessibleTexts(control);
+}
+
 QString fallbackName(const QWidget& control) {
     QWidget* holder = captionHolderOf(control);
     if (!holder) return {};
@@ -131,6 +174,10 @@ QString derivedName(const QWidget& control, NamedBy naming, const QString& hintL
     case NamedBy::Value: {
         const QString value = qobject_cast<const QLabel*>(&control)->text();
         return value.isEmpty() || !labeller ? value : nameOf(*labeller) + ' ' + value;
+    }
+    case NamedBy::Colour: {
+        const QString colour = valueOf(control, ControlValue::ShownName).toString();
+        return hintLine.isEmpty() ? colour : colour + ' ' + hintLine;
     }
     }
     if (!hintLine.isEmpty()) return hintLine;
@@ -174,13 +221,27 @@ void updateAccessibleTexts(QWidget& control) {
     const QString lines = hintLines(hint(control));
     control.setAccessibleDescription(lines);
     const QVariant naming = valueOf(control, ControlValue::NamedBy);
-    if (naming.isValid()) {
+    if (const QVariant parts = valueOf(control, ControlValue::NameParts); parts.isValid()) {
+        control.setAccessibleName(partsName(parts.value<NameParts>()));
+    } else if (naming.isValid()) {
         const QString firstLine = lines.section(QChar('\n'), 0, 0).trimmed();
         control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
     }
     // What a label or picture names follows its name.
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->buddy() && labellerOf(*label->buddy()) == label)
         updateAccessibleTexts(*label->buddy());
+    for (const QPointer<QWidget>& named : namedAfter(control))
+        if (named) updateAccessibleTexts(*named);
+}
+
+void nameAfter(QWidget& control, QWidget& source, int number) { nameAfterParts(control, {&source, nullptr, number}); }
+
+void nameAfter(QWidget& control, QWidget& source, QWidget& word) { nameAfterParts(control, {&source, &word, 0}); }
+
+void setColourName(QLabel& picture, const QString& colour) {
+    setValueOf(picture, ControlValue::NamedBy, static_cast<int>(colour.isEmpty() ? NamedBy::Picture : NamedBy::Colour));
+    setValueOf(picture, ControlValue::ShownName, colour.isEmpty() ? QVariant() : QVariant(colour));
+    updateAccessibleTexts(picture);
 }
 
 void setPictureName(QLabel& picture, const QString& name) {
@@ -207,8 +268,11 @@ void showValue(QLabel& value, const QString& text) {
 }
 
 void updateNamesUnder(QWidget& container) {
-    for (QWidget* control : container.findChildren<QWidget*>())
-        if (valueOf(*control, ControlValue::FallbackNumber).isValid()) updateAccessibleTexts(*control);
+    for (QWidget* control : container.findChildren<QWidget*>()) {
+        const bool named = valueOf(*control, ControlValue::FallbackNumber).isValid() ||
+                           valueOf(*control, ControlValue::NameParts).isValid();
+        if (named) updateAccessibleTexts(*control);
+    }
 }
 
 }  // namespace z2

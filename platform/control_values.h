@@ -25,6 +25,8 @@ enum class ControlValue {
     FallbackNumber,
     FallbackCount,
     ShownName,  // on a picture: the name of the picture it shows
+    NameParts,  // on a control named after captions by nameAfter: what it is named after
+    NamedAfterIt,  // on a label: the controls nameAfter names after its caption
     PictureOnShow,  // on a picture not shown yet: what draws its picture once it is
 };
 
