@@ -2,6 +2,8 @@
 #include "app/ui_text.h"
 
 #include "app/condition_texts.h"
+#include "app/language_text.h"
+#include "platform/accessible_names.h"
 #include "platform/text_1251.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
@@ -221,6 +223,8 @@ void InfoPage::FillTeamsColors() {
         setShowHint(*team, true);
     }
 
+    nameKingdomColours(controls_, image, state_.LangIndex);
+
     const auto makeButton = [&](const TeamButtons& row, std::size_t k) {
         const QLabel& caption = control<QLabel>(row.compCaption);
         const int i = static_cast<int>(k);
@@ -297,6 +301,7 @@ void InfoPage::Reset() {
     auto& human = control<QLabel>("HumanTeamImage");
     human.setPixmap(QPixmap());
     clearHint(human);
+    setColourName(human, QString());
     for (const char* name : {"WinConditionImage", "LooseConditionImage"}) {
         auto& picture = control<QLabel>(name);
         picture.setPixmap(QPixmap());
@@ -322,10 +327,23 @@ void InfoPage::ResetOnClose() {
         picture.setPixmap(QPixmap());
         clearHint(picture);
     }
+    setColourName(control<QLabel>("HumanTeamImage"), QString());
     for (const char* name : {"CheaterBox", "GrailButton"}) {
         auto& button = control<QWidget>(name);
         button.setEnabled(false);
         setShowHint(button, false);
+    }
+}
+
+void nameKingdomColours(ComponentRegistry& controls, const SaveImage& image, int lang) {
+    const std::size_t count = KingdomsInPlay(image);
+    for (std::size_t k = 0; k < count; ++k) {
+        const QString name = k == 0 ? QString("HumanTeamImage") : QString("Teams%1").arg(k);
+        auto* picture = qobject_cast<QLabel*>(controls.find(name));
+        if (!picture) continue;
+        const std::uint8_t colour = image.get(Kingdoms.at(k) + kingdom::KingdomColor);
+        const bool named = colour < KingdomColourNames.count;
+        setColourName(*picture, named ? fromUtf8(text(KingdomColourNames, lang, colour)) : QString());
     }
 }
 

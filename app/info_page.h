@@ -62,4 +62,9 @@ private:
     const QString& baseCaption_;
 };
 
+// Names the Info page's kingdom pictures by their colour in language `lang`,
+// then what their hint says ("Red Explorer"). A colour past the pictures
+// leaves the name to the hint.
+void nameKingdomColours(ComponentRegistry& controls, const SaveImage& image, int lang);
+
 }  // namespace z2

@@ -3,6 +3,7 @@
 
 #include "app/caption_table.h"
 #include "app/condition_texts.h"
+#include "app/info_page.h"
 #include "app/language_text.h"
 #include "editors/hero_artifacts.h"
 #include "platform/hints.h"
@@ -168,6 +169,7 @@ void LanguageSwitch::setLoadedFileTexts() {
     // save. A range error stops the switch here.
     setHint(controls_.get<QObject>("WinConditionImage"), victoryHintText(image, state_.LangIndex));
     setLighthouseHint();
+    nameKingdomColours(controls_, image, state_.LangIndex);
     setHeroHints();
     setSpellBookHints();
     setArtifactHints();

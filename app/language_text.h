@@ -39,6 +39,12 @@ inline constexpr TwoLanguageTable<1> MsgAttackDefenceExceed{
     "decrese their characteristics\r\n\n"
     "It is recommended to decrease the parameter"};
 
+// The kingdom colours by KingdomColor, as their pictures show them; a screen
+// reader reads them before what the picture stands for.
+inline constexpr TwoLanguageTable<7> KingdomColourNames{
+    "Синий", "Зелёный", "Красный", "Жёлтый", "Оранжевый", "Фиолетовый", "Серый",
+    "Blue", "Green", "Red", "Yellow", "Orange", "Purple", "Grey"};
+
 // Items of the heading selector by heading 0..7.
 inline constexpr TwoLanguageTable<8> DirectionNames{
     "Север", "Северо-Восток", "Восток", "Юго-Восток", "Юг", "Юго-Запад", "Запад", "Северо-Запад",

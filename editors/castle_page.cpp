@@ -3,6 +3,7 @@
 #include "editors/hero_page.h"
 #include "editors/picture_lists.h"
 #include "editors/switch_prompt.h"
+#include "platform/accessible_names.h"
 #include "platform/events.h"
 #include "platform/hints.h"
 #include "platform/image_list.h"
@@ -109,11 +110,17 @@ void CastlePage::designControls() {
         setShowHint(tavern, true);
     }
 
+    // Each slot reads its own number, whatever spell or creature it shows: a
+    // spell its level and place ("Level 1: 2"), a garrison creature its box
+    // ("Garrison: 3") and its count the sheet as the hero's army does
+    // ("Troops 3"), a recruit count its box.
     for (int level = 1; level <= GuildLevelCount; ++level) {
+        QWidget& levelLabel = control<QWidget>(QString("MagicGuildLevel%1Label").arg(level));
         for (int slot = 1; slot <= GuildSlotCount(level); ++slot) {
             auto& list = control<PictureComboBox>(QString("Spell%1%2").arg(level).arg(slot));
             designPictureList(list, imageList(QString("Level%1SpellsImageList").arg(level)), SpellItemHeight);
             setShowHint(list, true);
+            nameAfter(list, levelLabel, slot);
         }
     }
     const ImageList& monsters = imageList("MonstersImageList");
@@ -121,12 +128,17 @@ void CastlePage::designControls() {
         auto& garrison = control<PictureComboBox>(garrisonList(slot));
         designPictureList(garrison, monsters, MonsterItemHeight);
         ignoreTypedCharacters(garrison);
-        designCount(control<SpinEdit>(garrisonCount(slot)), 1);
+        auto& count = control<SpinEdit>(garrisonCount(slot));
+        designCount(count, 1);
+        nameAfter(garrison, control<QWidget>("GroupBox3"), slot);
+        nameAfter(count, control<QWidget>("GarrisonPage"), slot);
     }
     for (int slot = 1; slot <= RecruitSlotCount; ++slot) {
         // The cell's drawn face fills the image from its left edge.
         control<QLabel>(QString("CastleReqruitMonster%1Image").arg(slot)).setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        designCount(control<SpinEdit>(QString("CastleReqruitMonsterSlot%1Qty").arg(slot)), 0);
+        auto& count = control<SpinEdit>(QString("CastleReqruitMonsterSlot%1Qty").arg(slot));
+        designCount(count, 0);
+        nameAfter(count, control<QWidget>("GroupBox2"), slot);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/picture_lists.h"
 #include "editors/switch_prompt.h"
+#include "platform/accessible_names.h"
 #include "platform/events.h"
 #include "platform/font_style.h"
 #include "platform/hints.h"
@@ -200,6 +201,8 @@ void HeroPage::designControls() {
         level.addItems(SkillLevelItems);
         showNoLevel(level, NoSkillLevel);
         level.setEnabled(slot == 1);
+        // Read as the level of its slot's skill ("Skill 3: Level").
+        nameAfter(level, control<QWidget>(slotName("SkillLabel", slot)), control<QWidget>("Level"));
     }
 }
 

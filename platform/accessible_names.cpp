@@ -19,7 +19,7 @@ namespace z2 {
 
 namespace {
 
-enum class NamedBy { Field, Picture, Button, Value };
+enum class NamedBy { Field, Picture, Button, Value, Colour };
 
 std::optional<NamedBy> namingOf(Kind kind) {
     switch (kind) {
@@ -83,21 +83,6 @@ QLabel* labellerBefore(const ComponentRegistry& registry, const QWidget& control
 
 QLabel* labellerOf(const QWidget& control) { return valueOf(control, ControlValue::Labeller).value<QPointer<QLabel>>(); }
 
-QLabel* headingOf(const QWidget& control) { return valueOf(control, ControlValue::Heading).value<QPointer<QLabel>>(); }
-
-// The controls a heading names, kept on the heading.
-class HeadedControls : public QObject {
-public:
-    using QObject::QObject;
-    std::vector<QPointer<QWidget>> controls;
-};
-
-HeadedControls* headedBy(const QLabel& heading) {
-    for (QObject* child : heading.children())
-        if (auto* headed = dynamic_cast<HeadedControls*>(child)) return headed;
-    return nullptr;
-}
-
 // A label reads its caption; a picture the name it was given.
 QString nameOf(const QLabel& labeller) {
     return labeller.accessibleName().isEmpty() ? labeller.text() : labeller.accessibleName();
@@ -123,6 +108,63 @@ QString captionOfHolder(QWidget& holder) {
     return {};
 }
 
+// What a control is named after: the caption of `source`, then the caption
+// of `word`, `number` or `row`.
+struct NameParts {
+    QPointer<QWidget> source;
+    QPointer<QWidget> word;
+    int number = 0;
+    QString row;
+};
+
+QString captionOf(QWidget& source) {
+    if (auto* label = qobject_cast<QLabel*>(&source)) return label->text();
+    return captionOfHolder(source);
+}
+
+QString partsName(const NameParts& parts) {
+    if (!parts.source) return {};
+    QString name = captionOf(*parts.source);
+    if (parts.word) {
+        // A word inside a name: a label's caption without the colon that ends it.
+        QString word = captionOf(*parts.word);
+        if (word.endsWith(':')) word.chop(1);
+        name += ' ' + word;
+    }
+    if (parts.number > 0) name += ' ' + QString::number(parts.number);
+    if (!parts.row.isEmpty()) name += ' ' + parts.row;
+    return name;
+}
+
+// The controls named after a label's caption, kept on the label.
+class NamedAfterLabel : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<QPointer<QWidget>> controls;
+};
+
+NamedAfterLabel* namedAfter(const QLabel& label) {
+    for (QObject* child : label.children())
+        if (auto* named = dynamic_cast<NamedAfterLabel*>(child)) return named;
+    return nullptr;
+}
+
+void nameAfterParts(QWidget& control, const NameParts& parts) {
+    setValueOf(control, ControlValue::NameParts, QVariant::fromValue(parts));
+    // A label's new caption renames what is named after it; a holder's reaches
+    // its controls through updateNamesUnder.
+    for (QWidget* source : {parts.source.data(), parts.word.data()}) {
+        auto* label = qobject_cast<QLabel*>(source);
+        if (!label) continue;
+        NamedAfterLabel* named = namedAfter(*label);
+        if (!named) named = new NamedAfterLabel(label);
+        // The rows of the last file are freed together before the next file's are named.
+        if (!named->controls.empty() && !named->controls.front()) std::erase(named->controls, nullptr);
+        named->controls.emplace_back(&control);
+    }
+    updateAccessibleTexts(control);
+}
+
 QString fallbackName(const QWidget& control) {
     QWidget* holder = captionHolderOf(control);
     if (!holder) return {};
@@ -135,8 +177,6 @@ QString fallbackName(const QWidget& control) {
 QString derivedName(const QWidget& control, NamedBy naming, const QString& hintLine) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && !button->text().isEmpty())
         return {};
-    if (const QLabel* heading = headingOf(control))
-        return nameOf(*heading) + ' ' + valueOf(control, ControlValue::RowName).toString();
     const QLabel* labeller = labellerOf(control);
     switch (naming) {
     case NamedBy::Field:
@@ -149,6 +189,10 @@ QString derivedName(const QWidget& control, NamedBy naming, const QString& hintL
     case NamedBy::Value: {
         const QString value = qobject_cast<const QLabel*>(&control)->text();
         return value.isEmpty() || !labeller ? value : nameOf(*labeller) + ' ' + value;
+    }
+    case NamedBy::Colour: {
+        const QString colour = valueOf(control, ControlValue::ShownName).toString();
+        return hintLine.isEmpty() ? colour : colour + ' ' + hintLine;
     }
     }
     if (!hintLine.isEmpty()) return hintLine;
@@ -206,7 +250,9 @@ void updateAccessibleTexts(QWidget& control) {
     const QString lines = hintLines(hint(control));
     control.setAccessibleDescription(lines);
     const QVariant naming = valueOf(control, ControlValue::NamedBy);
-    if (naming.isValid()) {
+    if (const QVariant parts = valueOf(control, ControlValue::NameParts); parts.isValid()) {
+        control.setAccessibleName(partsName(parts.value<NameParts>()));
+    } else if (naming.isValid()) {
         const QString firstLine = lines.section(QChar('\n'), 0, 0).trimmed();
         control.setAccessibleName(derivedName(control, static_cast<NamedBy>(naming.toInt()), firstLine));
     }
@@ -214,9 +260,19 @@ void updateAccessibleTexts(QWidget& control) {
     auto* label = qobject_cast<QLabel*>(&control);
     if (!label) return;
     if (label->buddy() && labellerOf(*label->buddy()) == label) updateAccessibleTexts(*label->buddy());
-    if (HeadedControls* headed = headedBy(*label))
-        for (QWidget* under : headed->controls)
-            if (under) updateAccessibleTexts(*under);
+    if (NamedAfterLabel* named = namedAfter(*label))
+        for (QWidget* after : named->controls)
+            if (after) updateAccessibleTexts(*after);
+}
+
+void nameAfter(QWidget& control, QWidget& source, int number) { nameAfterParts(control, {&source, nullptr, number, {}}); }
+
+void nameAfter(QWidget& control, QWidget& source, QWidget& word) { nameAfterParts(control, {&source, &word, 0, {}}); }
+
+void setColourName(QLabel& picture, const QString& colour) {
+    setValueOf(picture, ControlValue::NamedBy, static_cast<int>(colour.isEmpty() ? NamedBy::Picture : NamedBy::Colour));
+    setValueOf(picture, ControlValue::ShownName, colour.isEmpty() ? QVariant() : QVariant(colour));
+    updateAccessibleTexts(picture);
 }
 
 void setPictureName(QLabel& picture, const QString& name) {
@@ -239,14 +295,7 @@ void nameValueLabel(QLabel& value, QLabel& labeller) {
 void nameUnderHeading(QWidget& control, QLabel& heading, const QString& row) {
     releaseLabeller(control);
     dropFallbackNumber(control);
-    setValueOf(control, ControlValue::Heading, QVariant::fromValue(QPointer<QLabel>(&heading)));
-    setValueOf(control, ControlValue::RowName, row);
-    HeadedControls* headed = headedBy(heading);
-    if (!headed) headed = new HeadedControls(&heading);
-    // The rows of the last file are freed together before the next file's are named.
-    if (!headed->controls.empty() && !headed->controls.front()) std::erase(headed->controls, nullptr);
-    headed->controls.emplace_back(&control);
-    updateAccessibleTexts(control);
+    nameAfterParts(control, {&heading, nullptr, 0, row});
 }
 
 void showValue(QLabel& value, const QString& text) {
@@ -255,8 +304,11 @@ void showValue(QLabel& value, const QString& text) {
 }
 
 void updateNamesUnder(QWidget& container) {
-    for (QWidget* control : container.findChildren<QWidget*>())
-        if (valueOf(*control, ControlValue::FallbackNumber).isValid()) updateAccessibleTexts(*control);
+    for (QWidget* control : container.findChildren<QWidget*>()) {
+        const bool named = valueOf(*control, ControlValue::FallbackNumber).isValid() ||
+                           valueOf(*control, ControlValue::NameParts).isValid();
+        if (named) updateAccessibleTexts(*control);
+    }
 }
 
 void returnFallbackNumbers(const std::vector<QWidget*>& controls) {

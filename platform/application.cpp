@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/accessible_actions.h"
+#include "platform/accessible_combo_box.h"
 #include "platform/accessible_spin_edit.h"
 #include "platform/error_guard.h"
 #include "platform/hints.h"
@@ -28,6 +29,7 @@ bool clippedAway(const QWidget& widget) {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     installHintDisplay();
     installAccessibleSpinEdit();
+    installAccessibleComboBox();
     installAccessibleActions();
 }
 

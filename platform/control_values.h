@@ -25,8 +25,7 @@ enum class ControlValue {
     FallbackNumber,
     FallbackCount,
     ShownName,  // on a picture: the name of the picture it shows
-    Heading,    // the column heading a control of a row is named under
-    RowName,    // what tells that control's row apart
+    NameParts,  // on a control named after captions: what it is named after
     PictureOnShow,  // on a picture not shown yet: what draws its picture once it is
 };
 

@@ -3,15 +3,23 @@
 
 #include "platform/events.h"
 #include "platform/hints.h"
+#include "savegame/records.h"
 #include "tests/fixtures/map_save.h"
+#include "tests/fixtures/temp_file.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMap>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace z2 {
 namespace {
@@ -88,7 +96,48 @@ QWidget& pageOf(QWidget& sheet) {
     return *page;
 }
 
-class AccessibleWindow : public InfoPageTest {};
+// The map save with what slots and kingdoms are read by: four kingdoms of one
+// personality, a first hero with three skills of one level, and a first castle
+// with one creature in garrison slots 1 and 3 and spells in its guild.
+fixtures::SaveBuilder slotsSave() {
+    fixtures::SaveBuilder b = fixtures::mapSave();
+    b.playerCount(4).player(3, "Computer 3", true);
+    constexpr std::uint8_t Explorer = 2;
+    for (std::size_t k = 0; k < 4; ++k) b.kingdom(k).set(kingdom::AIPersonality, Explorer);
+    // Skills 1, 2 and 5 in slots 1, 2 and 3, all Advanced.
+    constexpr std::uint8_t Advanced = 2;
+    const std::pair<std::size_t, std::uint8_t> skillSlots[] = {{1, 1}, {2, 2}, {5, 3}};
+    for (const auto& [skill, slot] : skillSlots)
+        b.hero(0).set(hero::SkillSlots[skill], slot).set(hero::SkillLevels[skill], Advanced);
+    b.castle(0)
+        .set(castle::GarrisonTypes[1], 3)
+        .set(castle::GarrisonCounts[1], 20)
+        .set(castle::GarrisonTypes[3], 3)
+        .set(castle::GarrisonCounts[3], 7);
+    const std::uint8_t spells[2][4] = {{5, 9, 11, 14}, {2, 13, 17, 60}};
+    for (std::size_t level = 1; level <= 2; ++level)
+        for (std::size_t s = 0; s < 4; ++s) b.castle(0).set(castle::GuildSpells(level)[s], spells[level - 1][s]);
+    return b;
+}
+
+class AccessibleWindow : public InfoPageTest {
+protected:
+    // The save opened as a file, its first hero and first castle shown as the
+    // user picks them.
+    void openSlots() {
+        file.emplace(slotsSave().build());
+        form->OpenDialog().FileName = FilePath::fromNative(QByteArray::fromStdString(file->path()));
+        form->OpenFileProcedure();
+        ASSERT_TRUE(prompter.errors().isEmpty()) << prompter.errors().join("; ").toStdString();
+        for (const char* list : {"HeroNameBox", "CastleNameBox"}) {
+            auto& box = control<QComboBox>(list);
+            box.setCurrentIndex(0);
+            emit box.activated(0);
+        }
+    }
+
+    std::optional<fixtures::TempFile> file;
+};
 
 TEST_F(AccessibleWindow, NamesEveryControlAUserCanReachOnEveryTab) {
     read(fixtures::mapSave());
@@ -108,12 +157,14 @@ TEST_F(AccessibleWindow, NamesEveryControlAUserCanReachOnEveryTab) {
 }
 
 // Every control of a page, the kingdoms' buttons and the map pages' rows
-// included, reads a name no other control of the page reads, in both languages.
+// included, reads a name no other control of the page reads, in both
+// languages and back: also kingdoms of one personality, skills of one level
+// and garrison slots of one creature.
 TEST_F(AccessibleWindow, EveryPageTellsItsControlsApartInBothLanguages) {
-    read(fixtures::mapSave());
+    openSlots();
     form->show();
     form->resourcesPage().ResColorButtonClick(&control<QObject>("ResColors1"));
-    for (const char* language : {"RussianLanguageButton", "EnglishLanguageButton"}) {
+    for (const char* language : {"RussianLanguageButton", "EnglishLanguageButton", "RussianLanguageButton"}) {
         form->ChangeLanguage(&control<QToolButton>(language));
         for (QWidget* sheet : leafSheets(form->components())) {
             bringForward(*sheet);
@@ -126,14 +177,57 @@ TEST_F(AccessibleWindow, EveryPageTellsItsControlsApartInBothLanguages) {
     }
 }
 
+struct NameCase {
+    const char* control;
+    const char* russian;
+    const char* english;
+};
+
+// Each control's name in Russian, in English and in Russian again.
+void expectNamesInBothLanguages(TForm1& form, std::span<const NameCase> names) {
+    const auto expectNames = [&](bool english) {
+        for (const NameCase& c : names) {
+            QObject& control = form.components().get<QObject>(c.control);
+            EXPECT_EQ(accessibleText(control, QAccessible::Name), QString::fromUtf8(english ? c.english : c.russian))
+                << c.control;
+            EXPECT_EQ(accessibleText(control, QAccessible::Description), hintLines(hint(control))) << c.control;
+        }
+    };
+    for (const char* language : {"RussianLanguageButton", "EnglishLanguageButton", "RussianLanguageButton"}) {
+        form.ChangeLanguage(&form.components().get<QToolButton>(language));
+        expectNames(std::string_view(language) == "EnglishLanguageButton");
+    }
+}
+
+// The slots read their own number whatever they show, and the kingdoms their
+// colour before their personality.
+TEST_F(AccessibleWindow, SlotsAndKingdomsReadWhatTheyStandFor) {
+    openSlots();
+    const NameCase names[] = {
+        {"HumanTeamImage", "Синий Explorer", "Blue Explorer"},
+        {"Teams1", "Зелёный Explorer", "Green Explorer"},
+        {"Teams3", "Жёлтый Explorer", "Yellow Explorer"},
+        {"Skill2Level", "Навык 2: Уровень", "Skill 2: Level"},
+        {"Skill3Level", "Навык 3: Уровень", "Skill 3: Level"},
+        {"GarrisonMonster1Type", "Гарнизон: 1", "Garrison: 1"},
+        {"GarrisonMonsterSlot1Qty", "Армия 1", "Troops 1"},
+        {"GarrisonMonster3Type", "Гарнизон: 3", "Garrison: 3"},
+        {"GarrisonMonsterSlot3Qty", "Армия 3", "Troops 3"},
+        {"CastleReqruitMonsterSlot1Qty", "Доступно для набора: 1", "Available to recruit: 1"},
+        {"Spell11", "Уровень 1: 1", "Level 1: 1"},
+        {"Spell12", "Уровень 1: 2", "Level 1: 2"},
+        {"Spell24", "Уровень 2: 4", "Level 2: 4"},
+    };
+    expectNamesInBothLanguages(*form, names);
+    // What they show is their value.
+    EXPECT_EQ(accessibleText(control<QObject>("Skill3Level"), QAccessible::Value), "Advanced");
+    EXPECT_FALSE(hint(control<QObject>("GarrisonMonster3Type")).isEmpty());
+    EXPECT_FALSE(hint(control<QObject>("Spell12")).isEmpty());
+}
+
 class AccessibleLanguage : public FormTest {};
 
 TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
-    struct NameCase {
-        const char* control;
-        const char* russian;
-        const char* english;
-    };
     const NameCase names[] = {
         {"OpenFileButton", "Открыть файл", "Open file"},          // its hint
         {"GrailButton", "Нажмите и удерживайте, чтобы посмотреть координаты Ultimate Artifact",
@@ -143,8 +237,13 @@ TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
         {"MonthInput", "Месяц:", "Month:"},
         {"WinConditionImage", "Условия победы:", "Win Condition:"},  // no hint while no file is open
         {"HeroNameBox", "Имя Героя:", "Hero Name:"},                // the label before it
-        {"Skill1Level", "Навыки 1", "Skills 1"},                    // nothing before it: its tab sheet
-        {"Skill2Level", "Навыки 2", "Skills 2"},
+        {"Skill1Level", "Навык 1: Уровень", "Skill 1: Level"},     // its slot's skill
+        {"HeroMonsterSlot3Qty", "Армия 3", "Troops 3"},             // nothing before it: its tab sheet
+        {"GarrisonMonster2Type", "Гарнизон: 2", "Garrison: 2"},     // its slot's number
+        {"GarrisonMonsterSlot2Qty", "Армия 2", "Troops 2"},
+        {"CastleReqruitMonsterSlot6Qty", "Доступно для набора: 6", "Available to recruit: 6"},
+        {"Spell13", "Уровень 1: 3", "Level 1: 3"},
+        {"HumanTeamImage", "Человек:", "Human:"},                   // no kingdom while no file is open
         {"Art2", "Слот 2:", "Slot 2:"},                             // its label above, past the slot beside it
         {"HeroPortrait0w0", "Герои 6", "Heroes 6"},                 // in a scroll box on its sheet
         {"WoodQty", "Wood", "Wood"},                                // the picture before it
@@ -154,20 +253,8 @@ TEST_F(AccessibleLanguage, NamesAndDescriptionsFollowHintsAndTheLanguage) {
         {"ResPageTentsNum", "Tent 0", "Tent 0"},
         {"Attack", "Attack", "Attack"},
     };
-    const auto expectNames = [&](bool english) {
-        for (const NameCase& c : names) {
-            QObject& control = this->control<QObject>(c.control);
-            EXPECT_EQ(accessibleText(control, QAccessible::Name), QString::fromUtf8(english ? c.english : c.russian))
-                << c.control;
-            EXPECT_EQ(accessibleText(control, QAccessible::Description), hintLines(hint(control))) << c.control;
-        }
-    };
     start();
-    expectNames(false);
-    form->ChangeLanguage(&control<QToolButton>("EnglishLanguageButton"));
-    expectNames(true);
-    form->ChangeLanguage(&control<QToolButton>("RussianLanguageButton"));
-    expectNames(false);
+    expectNamesInBothLanguages(*form, names);
 
     auto& picture = control<QObject>("WinConditionImage");
     setHint(picture, "Capture the town\r\nof Dunmoor");

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 #include <utility>
+#include <vector>
 
 namespace z2 {
 namespace {
@@ -40,6 +41,13 @@ const ControlRow kWindow[] = {
     {"WoodCount", Kind::Label, "Sheet", {160, 158, 30, 16}, 0, "0"},
     {"AboveCaption", Kind::Label, "Sheet", {200, 150, 80, 16}, 0, "Above:"},
     {"Pictured", Kind::Image, "Sheet", {200, 170, 40, 32}, 0, ""},
+    // A row of slots made last to first, and a word for their names.
+    {"Slots", Kind::GroupBox, "", {0, 420, 400, 100}, 0, "Slots:"},
+    {"RowCaption", Kind::Label, "Slots", {10, 23, 60, 16}, 0, "Row:"},
+    {"SecondSlot", Kind::ComboBox, "Slots", {180, 20, 80, 22}, 0, ""},
+    {"FirstSlot", Kind::ComboBox, "Slots", {80, 20, 80, 22}, 0, ""},
+    {"FirstCount", Kind::SpinEdit, "Slots", {80, 50, 80, 22}, 0, ""},
+    {"WordCaption", Kind::Label, "Slots", {10, 80, 60, 16}, 0, "Level:"},
 };
 
 struct Case {
@@ -184,6 +192,52 @@ TEST_F(AccessibleWindow, FreedControlsGiveTheirFallbackNumbersBack) {
     makeRow();
     EXPECT_EQ(text("Made0", QAccessible::Name), "Sheet caption 7");
     EXPECT_EQ(text("Made1", QAccessible::Name), "Sheet caption 8");
+}
+
+// Slots read the captions they are named after with their own number,
+// whatever order they were made in, before any label or hint, and follow
+// those captions.
+TEST_F(AccessibleWindow, ASlotReadsTheCaptionsItIsNamedAfter) {
+    auto& first = *qobject_cast<QWidget*>(&control("FirstSlot"));
+    auto& second = *qobject_cast<QWidget*>(&control("SecondSlot"));
+    auto& count = *qobject_cast<QWidget*>(&control("FirstCount"));
+    auto& box = *qobject_cast<QWidget*>(&control("Slots"));
+    auto& row = *qobject_cast<QWidget*>(&control("RowCaption"));
+    nameAfter(second, box, 2);
+    nameAfter(first, box, 1);
+    nameAfter(count, row, 1);
+    setHint(first, "Peasant\r\nAttack 1");
+    const auto expectNames = [&](const std::vector<std::pair<const char*, const char*>>& names) {
+        for (const auto& [name, expected] : names) EXPECT_EQ(text(name, QAccessible::Name), expected) << name;
+    };
+    expectNames({{"FirstSlot", "Slots: 1"}, {"SecondSlot", "Slots: 2"}, {"FirstCount", "Row: 1"}});
+    EXPECT_EQ(text("FirstSlot", QAccessible::Description), "Peasant\nAttack 1");
+
+    nameAfter(second, row, *qobject_cast<QWidget*>(&control("WordCaption")));
+    expectNames({{"SecondSlot", "Row: Level"}});
+    setCaption(component("Slots"), "Garrison:");
+    setCaption(component("RowCaption"), "Line:");
+    setCaption(component("WordCaption"), "Grade:");
+    expectNames({{"FirstSlot", "Garrison: 1"}, {"SecondSlot", "Line: Grade"}, {"FirstCount", "Line: 1"}});
+}
+
+// A colour picture reads its colour, then its hint as the hint changes; with
+// no colour it is a picture again.
+TEST_F(AccessibleWindow, AColourPictureReadsItsColourThenItsHint) {
+    auto& flag = *qobject_cast<QLabel*>(&control("Flag"));
+    setHint(flag, "Explorer\r\nof the seas");
+    setColourName(flag, "Red");
+    EXPECT_EQ(text("Flag", QAccessible::Name), "Red Explorer");
+    EXPECT_EQ(text("Flag", QAccessible::Description), "Explorer\nof the seas");
+    setHint(flag, "Builder");
+    EXPECT_EQ(text("Flag", QAccessible::Name), "Red Builder");
+    setHint(flag, "");
+    EXPECT_EQ(text("Flag", QAccessible::Name), "Red");
+    setHint(flag, "Builder");
+    setColourName(flag, QString());
+    EXPECT_EQ(text("Flag", QAccessible::Name), "Builder");
+    setHint(flag, "");
+    EXPECT_EQ(text("Flag", QAccessible::Name), "Flag:");
 }
 
 }  // namespace
