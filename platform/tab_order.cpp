@@ -86,7 +86,12 @@ void setChain(const std::vector<Link>& chain) {
         focusless.push_back(link.into);
         link.into->setFocusPolicy(Qt::TabFocus);
     }
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].onFrom, chain[i].into);
+    // Linking into a page control walks everything its sheets hold, the
+    // controls a reopen is about to free among them: links that stand already
+    // are left as they are.
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (chain[i - 1].onFrom->nextInFocusChain() != chain[i].into)
+            QWidget::setTabOrder(chain[i - 1].onFrom, chain[i].into);
     for (QWidget* control : focusless) control->setFocusPolicy(Qt::NoFocus);
 }
 
